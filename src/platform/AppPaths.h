@@ -1,0 +1,29 @@
+#pragma once
+// The folders the program knows by their old drive-letter names, mapped onto
+// this platform:
+//   "c:\"               -> the user's data folder (~/.local/share/scrivela)
+//   "d:\"               -> the system-wide data folder (/usr/share/scrivela)
+//   the program folder  -> the folder of the executable
+//   "c:\my documents"   -> the user's documents folder
+// Tests point every one of them at temporary folders.
+#include <QString>
+
+class AppPaths {
+public:
+    static QString cRoot();
+    static QString dRoot();
+    static QString programFolder();   // without a trailing separator
+    static QString documentsFolder();
+
+    static void setCRoot(const QString& folder);
+    static void setDRoot(const QString& folder);
+    static void setProgramFolder(const QString& folder);
+    static void setDocumentsFolder(const QString& folder);
+    // Back to the platform's own folders.
+    static void reset();
+
+    // Maps a path written the old way ("c:\bibles\", "d:\vorn",
+    // "c:\my documents\x.txt") to a path of this platform; other paths only
+    // have their backslashes turned into slashes.
+    static QString map(const QString& path);
+};

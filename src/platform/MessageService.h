@@ -1,0 +1,61 @@
+#pragma once
+// Message boxes. Every box of the program goes through MsgBox; a test
+// installs a responder that records each box and answers from a script, so
+// windows can be driven without a modal loop.
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+// Buttons and icons, combined by adding them as the old message-box calls did.
+enum MsgBoxStyle {
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbAbortRetryIgnore = 2,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbRetryCancel = 5,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+    vbDefaultButton2 = 256,
+};
+enum MsgBoxResult { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+
+struct MessageBoxRequest {
+    QString prompt;
+    int style = vbOKOnly;
+    QString title;  // the program's title when none is given
+    int buttons() const { return style & 7; }
+    int icon() const { return style & 112; }
+};
+
+class MessageService {
+public:
+    using Responder = std::function<int(const MessageBoxRequest&)>;
+    // Shows the box (or asks the responder) and returns the button chosen.
+    static int show(const MessageBoxRequest& request, QWidget* parent = nullptr);
+    static void setResponder(Responder responder);  // empty: real boxes again
+    static bool hasResponder();
+};
+
+int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
+
+// A responder for tests: records every box and answers from a queue; with
+// the queue empty it answers the box's first button (OK or Yes).
+class ScriptedMessages {
+public:
+    ScriptedMessages();
+    ~ScriptedMessages();
+    void answer(int result);  // appends one answer
+    const std::vector<MessageBoxRequest>& boxes() const { return m_boxes; }
+    QStringList prompts() const;
+    void clear() { m_boxes.clear(); m_answers.clear(); }
+
+private:
+    std::vector<MessageBoxRequest> m_boxes;
+    std::vector<int> m_answers;
+};
