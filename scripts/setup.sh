@@ -15,6 +15,7 @@ packages=(
   libmythes-dev mythes-en-us
   libsword-dev libsword-utils sword-text-kjv sword-text-web sword-text-sparv
   xvfb xauth fonts-dejavu-core
+  ca-certificates
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -35,6 +36,13 @@ cmake --build "$build" -j "$(nproc)"
 
 if [ -x "$here/scripts/build-data.sh" ]; then
   "$here/scripts/build-data.sh" "$build"
+fi
+
+# The help file goes beside the data files, where the program looks first.
+datadir="${XDG_DATA_HOME:-$HOME/.local/share}/scrivela/bibles"
+if [ -f "$here/data/help/scrivela.hlp" ]; then
+  mkdir -p "$datadir"
+  cmp -s "$here/data/help/scrivela.hlp" "$datadir/scrivela.hlp" || cp "$here/data/help/scrivela.hlp" "$datadir/scrivela.hlp"
 fi
 
 case "$mode" in

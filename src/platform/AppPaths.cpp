@@ -5,7 +5,7 @@
 #include <QStandardPaths>
 
 namespace {
-QString g_c, g_d, g_program, g_documents;
+QString g_c, g_d, g_program, g_documents, g_dataHome;
 
 QString withoutTrailingSlash(QString s)
 {
@@ -39,11 +39,18 @@ QString AppPaths::documentsFolder()
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
+QString AppPaths::dataHome()
+{
+    if (!g_dataHome.isEmpty()) return g_dataHome;
+    return withoutTrailingSlash(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+}
+
 void AppPaths::setCRoot(const QString& f) { g_c = withoutTrailingSlash(f); }
 void AppPaths::setDRoot(const QString& f) { g_d = withoutTrailingSlash(f); }
 void AppPaths::setProgramFolder(const QString& f) { g_program = withoutTrailingSlash(f); }
 void AppPaths::setDocumentsFolder(const QString& f) { g_documents = withoutTrailingSlash(f); }
-void AppPaths::reset() { g_c.clear(); g_d.clear(); g_program.clear(); g_documents.clear(); }
+void AppPaths::setDataHome(const QString& f) { g_dataHome = withoutTrailingSlash(f); }
+void AppPaths::reset() { g_c.clear(); g_d.clear(); g_program.clear(); g_documents.clear(); g_dataHome.clear(); }
 
 QString AppPaths::map(const QString& path)
 {

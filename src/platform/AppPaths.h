@@ -14,11 +14,15 @@ public:
     static QString dRoot();
     static QString programFolder();   // without a trailing separator
     static QString documentsFolder();
+    // The user's data home ($XDG_DATA_HOME or ~/.local/share), which holds
+    // the user's own fonts folder.
+    static QString dataHome();
 
     static void setCRoot(const QString& folder);
     static void setDRoot(const QString& folder);
     static void setProgramFolder(const QString& folder);
     static void setDocumentsFolder(const QString& folder);
+    static void setDataHome(const QString& folder);
     // Back to the platform's own folders.
     static void reset();
 

@@ -1,6 +1,6 @@
 #include "platform/CommonDialog.h"
 
-#include "platform/Shell.h"
+#include "platform/HelpViewer.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -117,6 +117,5 @@ bool CommonDialog::ShowHelp()
 {
     if (g_responder) return g_responder(Kind::Help, *this);
     if (HelpFile.isEmpty()) return false;
-    Shell::openDocument(HelpFile);
-    return true;
+    return HelpViewer::showContents(HelpFile);
 }

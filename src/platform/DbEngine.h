@@ -40,15 +40,28 @@ public:
     Workspace(const Workspace&) = delete;
     Workspace& operator=(const Workspace&) = delete;
 
-    // Opens a file shared (never exclusive); `readOnly` false gives a
-    // writable connection. Raises DbError for a missing, damaged or foreign
-    // file (a real Jet file is named as such in the message).
+    // Opens a file shared (never exclusive; `exclusive` is ignored);
+    // `readOnly` false gives a writable connection. A missing file is never
+    // created. Raises DbError for a missing, empty, damaged or foreign file
+    // (a real Jet file is named as such in the message). A write-protected
+    // file asked for writing opens read-only (ReadOnly() tells), and every
+    // write through it raises DbError.
     std::shared_ptr<Database> OpenDatabase(const QString& path, bool exclusive = false, bool readOnly = false);
-    // Closes every database opened in this workspace.
+    // Closes every database opened in this workspace (and their result
+    // sets). Releasing a workspace without Close closes nothing: a database
+    // still held elsewhere stays usable.
     void Close();
+
+    // How long a database opened later waits for another connection's lock
+    // before an operation fails (default 5 seconds).
+    void setBusyTimeout(int milliseconds);
 
 private:
     std::vector<std::weak_ptr<Database>> m_databases;
+    QString m_name;
+    QString m_user;
+    QString m_password;
+    int m_busyTimeoutMs = 5000;
 };
 
 class Database : public std::enable_shared_from_this<Database> {
@@ -85,6 +98,7 @@ private:
     friend class Workspace;
     friend class Recordset;
     Database();
+    DbConnection& connection() const;  // raises DbError when closed
     std::shared_ptr<DbConnection> m_conn;
 };
 

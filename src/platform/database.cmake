@@ -1,1 +1,10 @@
-# sources of this area are listed here
+# The database engine: workspaces, databases and result sets over SQLite,
+# speaking the program's Jet dialect.
+list(APPEND PLATFORM_SOURCES
+  ${CMAKE_CURRENT_SOURCE_DIR}/DbError.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/DbEngine.h ${CMAKE_CURRENT_SOURCE_DIR}/DbEngine.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/DbConnection.h ${CMAKE_CURRENT_SOURCE_DIR}/DbConnection.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/RecordsetImpl.h ${CMAKE_CURRENT_SOURCE_DIR}/RecordsetImpl.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/JetSqlTranslator.h ${CMAKE_CURRENT_SOURCE_DIR}/JetSqlTranslator.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/JetLike.h ${CMAKE_CURRENT_SOURCE_DIR}/JetLike.cpp
+)

@@ -20,6 +20,7 @@ TestEnv::TestEnv()
     AppPaths::setDRoot(dRoot());
     AppPaths::setProgramFolder(programFolder());
     AppPaths::setDocumentsFolder(documentsFolder());
+    AppPaths::setDataHome(dataHome());  // made on demand, e.g. by the fonts folder
     m_messages = std::make_unique<ScriptedMessages>();
     Shell::setRecorder([this](const QString& kind, const QString& target) {
         m_shell.emplace_back(kind, target);
@@ -41,3 +42,4 @@ QString TestEnv::cRoot() const { return root() + QStringLiteral("/c"); }
 QString TestEnv::dRoot() const { return root() + QStringLiteral("/d"); }
 QString TestEnv::programFolder() const { return root() + QStringLiteral("/program"); }
 QString TestEnv::documentsFolder() const { return root() + QStringLiteral("/documents"); }
+QString TestEnv::dataHome() const { return root() + QStringLiteral("/datahome"); }

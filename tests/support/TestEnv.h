@@ -1,7 +1,8 @@
 #pragma once
 // A test's private world: temporary folders for the settings store and for
-// every mapped folder ("c:\", "d:\", the program folder, documents), a
-// recorder for shell hand-offs and scripted answers for message boxes.
+// every mapped folder ("c:\", "d:\", the program folder, documents, the
+// user's data home), a recorder for shell hand-offs and scripted answers for
+// message boxes.
 #include "platform/MessageService.h"
 
 #include <QString>
@@ -22,6 +23,7 @@ public:
     QString dRoot() const;
     QString programFolder() const;
     QString documentsFolder() const;
+    QString dataHome() const;       // the user's data home (holds "fonts"); not made in advance
 
     ScriptedMessages& messages() { return *m_messages; }
     // Shell hand-offs recorded as (kind, target).

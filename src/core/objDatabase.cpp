@@ -1,0 +1,412 @@
+#include "core/objDatabase.h"
+
+#include "core/DataFiles.h"
+#include "core/Globals.h"
+#include "platform/BusyPointer.h"
+#include "platform/MessageService.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+const char* const kMemberFields[] = {"ID", "book", "chapter", "Verse", "Body"};
+
+// Runs one step whose failure is skipped.
+template <typename F>
+void skipFailure(F&& step)
+{
+    try {
+        step();
+    } catch (const std::exception&) {
+    }
+}
+
+void closeQuietly(const std::shared_ptr<Recordset>& rs)
+{
+    if (rs) skipFailure([&] { rs->Close(); });
+}
+
+int fieldIndex(const Recordset& rs, const QString& name)
+{
+    const int n = rs.FieldCount();
+    for (int i = 0; i < n; ++i)
+        if (rs.FieldName(i).compare(name, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+// A verse id as stored (an integer, or a number written as text).
+bool idOf(const QVariant& v, qint64& id)
+{
+    if (v.isNull()) return false;
+    bool ok = false;
+    id = v.toLongLong(&ok);
+    if (!ok) {
+        const double d = v.toDouble(&ok);
+        if (!ok || d != double(qint64(d))) return false;
+        id = qint64(d);
+    }
+    return true;
+}
+
+Recordset& openSet(const std::shared_ptr<Recordset>& rs)
+{
+    if (!rs) throw DbError(QStringLiteral("No result set is open."));
+    return *rs;
+}
+
+QString numberText(const QVariant& v)
+{
+    return QString::number(v.toLongLong());
+}
+
+}  // namespace
+
+objDatabase::objDatabase() = default;
+
+objDatabase::~objDatabase()
+{
+    releaseAll();
+}
+
+void objDatabase::releaseAll()
+{
+    if (m_workspace) skipFailure([&] { m_workspace->Close(); });
+    closeQuietly(rstRecordset);
+    closeQuietly(rsColor);
+    closeQuietly(rsNote);
+    if (m_db) skipFailure([&] { m_db->Close(); });
+    m_workspace.reset();
+    rstRecordset.reset();
+    rsColor.reset();
+    rsNote.reset();
+    m_db.reset();
+    for (Binding& b : m_bind) b = Binding();
+    m_notes.clear();
+    m_colors.clear();
+    m_colorsUsable = false;
+    m_noteSig = Signature();
+    m_colorSig = Signature();
+}
+
+// ---- current row -------------------------------------------------------
+
+QVariant objDatabase::read(Member m) const
+{
+    const Binding& b = m_bind[m];
+    if (!b.rs) throw DbError(QStringLiteral("The field \"%1\" is not bound to a result set.").arg(QLatin1String(kMemberFields[m])));
+    return b.rs->Field(b.field);
+}
+
+QVariant objDatabase::ID() const { return read(MemberID); }
+QVariant objDatabase::book() const { return read(MemberBook); }
+QVariant objDatabase::chapter() const { return read(MemberChapter); }
+QVariant objDatabase::Verse() const { return read(MemberVerse); }
+QVariant objDatabase::Body() const { return read(MemberBody); }
+
+void objDatabase::Update()
+{
+    const std::shared_ptr<Recordset> rs = rstRecordset;
+    if (!rs) return;
+    bool allBound = true;
+    for (const Binding& b : m_bind) allBound = allBound && b.rs == rs;
+    if (allBound) return;   // already bound to this result set
+    try {
+        if (!rs->IsOpen()) return;
+        for (int m = 0; m < MemberCount; ++m) {
+            const int index = fieldIndex(*rs, QLatin1String(kMemberFields[m]));
+            if (index >= 0) m_bind[m] = Binding{rs, index};
+        }
+    } catch (const std::exception&) {
+    }
+}
+
+// ---- result sets -------------------------------------------------------
+
+void objDatabase::ReopenRecordset(std::shared_ptr<Recordset>& rs, const QString& SQL)
+{
+    Busy busy;
+    closeQuietly(rs);
+    if (!m_db) throw DbError(QStringLiteral("No Bible file is open."));
+    rs = m_db->OpenRecordset(SQL, dbOpenDynaset);
+    if (!rs->Eof()) rs->MoveFirst();
+}
+
+bool objDatabase::QueryBCV(const QVariant& book, const QVariant& chapter, const QVariant& ID, qint16 HowMany)
+{
+    QString sql;
+    if (HowMany >= 1) {
+        sql = QStringLiteral("Select * from tblMain where ID > ") + numberText(ID) + QStringLiteral(" AND ID < ")
+            + QString::number(ID.toLongLong() + HowMany);
+    } else {
+        sql = QStringLiteral("Select * from tblMain where book=") + numberText(book)
+            + QStringLiteral(" and chapter = ") + numberText(chapter);
+    }
+    ReopenRecordset(rstRecordset, sql);
+    bool found = true;
+    if (rstRecordset->Eof()) {
+        MsgBox(QStringLiteral("You are at the end of the Bible"), vbOKOnly);
+        ReopenRecordset(rstRecordset, QStringLiteral("select *from tblMain where book = 66 and chapter = 22"));
+        found = false;
+    }
+    if (!rstRecordset->Eof()) rstRecordset->MoveFirst();
+    return found;
+}
+
+void objDatabase::Movelast()
+{
+    openSet(rstRecordset).MoveLast();
+    Update();
+}
+
+void objDatabase::Movefirst()
+{
+    openSet(rstRecordset).MoveFirst();
+    Update();
+}
+
+void objDatabase::Moveprevious()
+{
+    openSet(rstRecordset).MovePrevious();
+    Update();
+}
+
+void objDatabase::Movenext()
+{
+    openSet(rstRecordset).MoveNext();
+    Update();
+}
+
+void objDatabase::ExecuteSQL(const QString& SQL)
+{
+    skipFailure([&] { ReopenRecordset(rstRecordset, SQL); });
+    Update();
+    RefreshColorRS();
+    RefreshNoteRS();
+}
+
+void objDatabase::OpenDatabase(const QString& FileName, const QString& /*SQL*/)
+{
+    QString name = FileName.isEmpty() ? QStringLiteral("kjv.mdb") : FileName;
+    if (!CanOpenFile(name)) name = FindDataFile(name);
+    const QString previousPath = mvarPath;
+    mvarPath = name;
+    {
+        Busy busy;
+        if (mvarPath.isEmpty()) return;
+
+        // The new connection is made aside and replaces the old one only
+        // once the file has shown itself to hold verses, so a file that
+        // can't be opened leaves the earlier connection (and its Path) as
+        // they were.
+        auto workspace = std::make_unique<Workspace>(QString(), QStringLiteral("admin"), QString());
+        std::shared_ptr<Database> db;
+        std::shared_ptr<Recordset> verses;
+        try {
+            db = workspace->OpenDatabase(mvarPath, false, false);
+            verses = db->OpenRecordset(QStringLiteral("tblmain"), dbOpenDynaset);
+            if (!verses->Eof()) verses->MoveFirst();
+        } catch (...) {
+            closeQuietly(verses);
+            if (db) skipFailure([&] { db->Close(); });
+            skipFailure([&] { workspace->Close(); });
+            mvarPath = previousPath;
+            throw;
+        }
+
+        const QString path = mvarPath;
+        releaseAll();
+        mvarPath = path;
+        m_workspace = std::move(workspace);
+        m_db = std::move(db);
+        rstRecordset = std::move(verses);
+
+        QueryBCV(1, 1, 1, 0);
+        Update();
+        rsNote = m_db->OpenRecordset(QStringLiteral("tblNotes"), dbOpenDynaset);
+        rsColor = m_db->OpenRecordset(QStringLiteral("tblHighlight"), dbOpenDynaset);
+        RefreshColorRS();
+        RefreshNoteRS();
+    }
+    SetMainStatusText(QStringLiteral("Status: Ready"));
+}
+
+// ---- notes and highlights ------------------------------------------------
+
+objDatabase::Signature objDatabase::currentSignature() const
+{
+    Signature sig;
+    sqlite3* h = m_db ? m_db->handle() : nullptr;
+    if (!h) return sig;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(h, "PRAGMA data_version", -1, &stmt, nullptr) == SQLITE_OK
+        && sqlite3_step(stmt) == SQLITE_ROW)
+        sig.dataVersion = sqlite3_column_int64(stmt, 0);
+    sqlite3_finalize(stmt);
+    if (sig.dataVersion < 0) return Signature();   // unknown: always rebuild
+    sig.ownChanges = sqlite3_total_changes64(h);
+    return sig;
+}
+
+void objDatabase::RefreshColorRS()
+{
+    const Signature sig = currentSignature();
+    const bool unchanged = sig.dataVersion >= 0 && sig == m_colorSig && rsColor && rsColor->IsOpen();
+    if (unchanged) {
+        // Nothing was written since the set was opened: going back to its
+        // first row is all a reopening would change.
+        skipFailure([&] { if (!rsColor->Eof() || !rsColor->Bof()) rsColor->MoveFirst(); });
+        return;
+    }
+    closeQuietly(rsColor);
+    m_colors.clear();
+    m_colorsUsable = false;
+    m_colorSig = Signature();
+    try {
+        if (!m_db) return;
+        rsColor = m_db->OpenRecordset(QStringLiteral("select * from tblHighlight order by ID"), dbOpenDynaset);
+        if (!rsColor->Eof()) rsColor->MoveFirst();
+        buildColorIndex();
+        m_colorSig = sig;
+    } catch (const std::exception&) {
+    }
+}
+
+void objDatabase::RefreshNoteRS()
+{
+    const Signature sig = currentSignature();
+    const bool unchanged = sig.dataVersion >= 0 && sig == m_noteSig && rsNote && rsNote->IsOpen();
+    if (unchanged) {
+        skipFailure([&] { if (!rsNote->Eof() || !rsNote->Bof()) rsNote->MoveFirst(); });
+        return;
+    }
+    closeQuietly(rsNote);
+    m_notes.clear();
+    m_noteSig = Signature();
+    try {
+        if (!m_db) return;
+        rsNote = m_db->OpenRecordset(QStringLiteral("tblNotes"), dbOpenDynaset);
+        if (!rsNote->Eof()) rsNote->MoveFirst();
+        buildNoteIndex();
+        m_noteSig = sig;
+    } catch (const std::exception&) {
+    }
+}
+
+// The indexes hold, per verse id, the first row that a search from the
+// first row of the side set would find.
+void objDatabase::buildNoteIndex()
+{
+    auto rs = m_db->OpenRecordset(QStringLiteral("tblNotes"), dbOpenForwardOnly);
+    const int idField = fieldIndex(*rs, QStringLiteral("ID"));
+    const int titleField = fieldIndex(*rs, QStringLiteral("Title"));
+    if (idField < 0) return;
+    for (; !rs->Eof(); rs->MoveNext()) {
+        qint64 id = 0;
+        if (!idOf(rs->Field(idField), id) || m_notes.contains(id)) continue;
+        NoteRow row;
+        skipFailure([&] { row.note = rs->Field(1).toString(); });
+        if (titleField >= 0) skipFailure([&] { row.title = rs->Field(titleField).toString(); });
+        m_notes.insert(id, row);
+    }
+}
+
+void objDatabase::buildColorIndex()
+{
+    auto rs = m_db->OpenRecordset(QStringLiteral("select * from tblHighlight order by ID"), dbOpenForwardOnly);
+    const int idField = fieldIndex(*rs, QStringLiteral("ID"));
+    for (; !rs->Eof(); rs->MoveNext()) {
+        m_colorsUsable = true;
+        qint64 id = 0;
+        if (idField < 0 || !idOf(rs->Field(idField), id) || m_colors.contains(id)) continue;
+        ColorRow row;
+        try {
+            row.start = rs->Field(1);
+            row.end = rs->Field(2);
+            bool ok = false;
+            const QVariant c = rs->Field(3);
+            const double colour = c.toDouble(&ok);
+            // a colour number that isn't a 16-bit whole number can't be read
+            if (!ok || c.isNull() || colour < -32768.5 || colour >= 32767.5) row.readable = false;
+            else row.colour = qint16(qRound(colour));
+        } catch (const std::exception&) {
+            row.readable = false;
+        }
+        m_colors.insert(id, row);
+    }
+}
+
+QString objDatabase::FindNote(qint64 ID)
+{
+    const auto it = m_notes.constFind(ID);
+    if (it == m_notes.constEnd()) return QString();
+    return QLatin1Char('[') + it->note + QLatin1Char(']');
+}
+
+bool objDatabase::noteFor(qint64 ID, QString& note, QString& title) const
+{
+    const auto it = m_notes.constFind(ID);
+    if (it == m_notes.constEnd()) return false;
+    note = it->note;
+    title = it->title;
+    return true;
+}
+
+void objDatabase::FindColor(qint64 ID, QVariant& vStart, QVariant& vEnd, qint16& vColor)
+{
+    if (!m_colorsUsable) {
+        vStart = 0;
+        vEnd = 0;
+        vColor = 0;
+        return;
+    }
+    vStart = 0;
+    const auto it = m_colors.constFind(ID);
+    if (it == m_colors.constEnd()) return;
+    if (!it->readable) {
+        vEnd = 0;
+        vColor = 0;
+        return;
+    }
+    vStart = it->start;
+    vEnd = it->end;
+    vColor = it->colour;
+}
+
+void objDatabase::HighlightColorExecuteSQL(qint64 cID, int cStart, int cEnd, const QString& cColor)
+{
+    const QString criterion = QStringLiteral("id=") + QString::number(cID);
+    bool found = false;
+    skipFailure([&] {
+        openSet(rsColor).FindFirst(criterion);
+        found = !rsColor->NoMatch();
+    });
+    if (found) {
+        skipFailure([&] { rsColor->Delete(); });
+        skipFailure([&] { rsColor->MoveFirst(); });
+    }
+    skipFailure([&] {
+        openSet(rsColor).AddNew();
+        rsColor->SetField(QStringLiteral("ID"), cID);
+        rsColor->SetField(QStringLiteral("start"), cStart);
+        rsColor->SetField(QStringLiteral("End"), cEnd);
+        rsColor->SetField(QStringLiteral("Colour"), cColor);
+        rsColor->Update();
+    });
+    RefreshColorRS();
+}
+
+bool objDatabase::Eof() const
+{
+    try {
+        if (!rstRecordset || !rstRecordset->IsOpen()) return true;
+        return rstRecordset->Eof();
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
+bool objDatabase::Bof() const
+{
+    if (!rstRecordset || !rstRecordset->IsOpen()) throw DbError(QStringLiteral("No verses are selected."));
+    return rstRecordset->Bof();
+}

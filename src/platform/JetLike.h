@@ -1,0 +1,63 @@
+#pragma once
+// Jet's `like`: "*" any run of characters, "?" one character, "#" one digit,
+// "[abc]", "[!abc]" and "[a-f]" a set; every other character stands for
+// itself ("_" and "%" too). Matching ignores case, also beyond ASCII
+// ("É" matches "é"). A pattern is compiled once; patterns made only of
+// literal text and "*" ("*lit*", "lit*", "*lit", "lit", "*a*b*") take a
+// fast path that folds the value once and searches substrings.
+//
+// registerWith() installs it on a connection as SQLite's `like` (so
+// "X like P" uses it) together with the collation JETNOCASE, which compares
+// texts without regard to case the same way.
+#include <QString>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+class JetLike {
+public:
+    // `pattern` is UTF-8.
+    JetLike(const char* pattern, int length);
+    explicit JetLike(const QString& pattern);
+
+    bool isValid() const { return m_error.isEmpty(); }
+    QString error() const { return m_error; }
+    // `value` is UTF-8; invalid pattern never matches.
+    bool matches(const char* value, int length) const;
+    bool matches(const QString& value) const;
+    // True when the compiled pattern takes the literal fast path.
+    bool isLiteralPattern() const { return m_literalOnly; }
+
+    // Simple (one to one) case folding of UTF-8 text into `out`; invalid
+    // bytes are kept as they are.
+    static void foldUtf8(const char* text, int length, std::string& out);
+    // Three-way comparison of two UTF-8 texts without regard to case.
+    static int compareFolded(const char* a, int aLength, const char* b, int bLength);
+
+    // Installs `like` (two arguments) and the collation JETNOCASE.
+    static bool registerWith(sqlite3* db);
+
+private:
+    enum class Kind { Char, One, Digit, Set, Star };
+    struct Element {
+        Element(Kind k, char32_t c = 0) : kind(k), ch(c) {}
+        Kind kind;
+        char32_t ch;                                        // Char
+        std::vector<std::pair<char32_t, char32_t>> ranges;  // Set
+        bool negated = false;                               // Set
+    };
+
+    void compile(const char* pattern, int length);
+    bool matchGeneral(const char* value, int length) const;
+    bool matchLiteral(const std::string& folded) const;
+    static bool elementMatches(const Element& e, char32_t c);
+
+    QString m_error;
+    std::vector<Element> m_elements;
+    // Fast path: the literal pieces between stars, folded UTF-8.
+    bool m_literalOnly = false;
+    bool m_anchorStart = true;
+    bool m_anchorEnd = true;
+    std::vector<std::string> m_pieces;
+};

@@ -1,0 +1,92 @@
+#include "reader/WindowRegistry.h"
+
+#include "reader/ModalRunner.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+#include <map>
+
+namespace {
+struct Entry {
+    WindowRegistry::Factory factory;
+    WindowRegistry::Action action;
+    QPointer<QWidget> window;  // the one instance while it is open
+};
+
+std::map<QString, Entry>& entries()
+{
+    static std::map<QString, Entry> map;
+    return map;
+}
+
+void bringToFront(QWidget* w)
+{
+    if (w->isMinimized()) w->showNormal();
+    else w->show();
+    w->raise();
+    w->activateWindow();
+}
+}  // namespace
+
+void WindowRegistry::addWindow(const QString& toolId, Factory factory)
+{
+    Entry& e = entries()[toolId];
+    e.factory = std::move(factory);
+    e.action = nullptr;
+}
+
+void WindowRegistry::addAction(const QString& toolId, Action action)
+{
+    Entry& e = entries()[toolId];
+    e.factory = nullptr;
+    e.action = std::move(action);
+}
+
+void WindowRegistry::remove(const QString& toolId) { entries().erase(toolId); }
+
+bool WindowRegistry::has(const QString& toolId) { return entries().count(toolId) > 0; }
+
+QStringList WindowRegistry::ids()
+{
+    QStringList out;
+    for (const auto& entry : entries()) out << entry.first;
+    return out;
+}
+
+QWidget* WindowRegistry::openWindow(const QString& toolId)
+{
+    auto it = entries().find(toolId);
+    return it == entries().end() ? nullptr : it->second.window.data();
+}
+
+bool WindowRegistry::open(const QString& toolId, Show how, QWidget* mainWindow)
+{
+    auto it = entries().find(toolId);
+    if (it == entries().end()) return false;
+    try {
+        if (it->second.action) {
+            Action action = it->second.action;  // the action may register again
+            action();
+            return true;
+        }
+        if (!it->second.factory) return true;
+        if (QWidget* open = openWindow(toolId)) {
+            if (how == Show::Modal) ModalRunner::run(open);
+            else bringToFront(open);
+            return true;
+        }
+        Factory factory = it->second.factory;
+        QPointer<QWidget> w = factory(how == Show::Modal ? mainWindow : nullptr);
+        if (!w) return true;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        entries()[toolId].window = w;
+        if (how == Show::LoadFirst) QApplication::processEvents();
+        if (!w) return true;
+        if (how == Show::Modal) ModalRunner::run(w);
+        else bringToFront(w);
+    } catch (...) {
+        // A window that can't be opened says so (or not) through its own steps.
+    }
+    return true;
+}

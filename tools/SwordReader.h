@@ -1,0 +1,17 @@
+#pragma once
+// Reads a Bible module of the SWORD library (as Debian's sword-text-*
+// packages install them) into plain verses of the 66 books.
+#include "SourceVerse.h"
+
+#include <QString>
+#include <QStringList>
+
+class SwordReader {
+public:
+    // Reads the first of `moduleNames` that the SWORD library knows (a
+    // module is renamed now and then); `usedName` gets its name. Raises
+    // BuildError when none is installed or the module cannot be read.
+    static SourceVerses read(const QStringList& moduleNames, QString* usedName = nullptr);
+    // The verse count of a chapter in SWORD's KJV numbering.
+    static int kjvVerseCount(int book, int chapter);
+};

@@ -1,0 +1,12 @@
+#include "UtilsFile.h"
+
+DataFile UtilsFile::dataFile()
+{
+    DataFile file(QStringLiteral("utils.mdb"));
+    file.addUserTable(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS tblGroups (GroupID INTEGER PRIMARY KEY AUTOINCREMENT, Description TEXT)"));
+    file.addUserTable(QStringLiteral("CREATE TABLE IF NOT EXISTS tblBookmarks (bookmarkID INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                     "GroupIDLink INTEGER, description TEXT, book INTEGER, chapter INTEGER, verse INTEGER)"),
+                      {QStringLiteral("CREATE INDEX IF NOT EXISTS idxBookmarksGroup ON tblBookmarks (GroupIDLink)")});
+    return file;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The layout of "utils.mdb", the shared file of the tools:
+//   tblGroups     the user's bookmark groups (GroupID, Description)
+//   tblBookmarks  the user's bookmarks (bookmarkID, GroupIDLink,
+//                 description, book, chapter, verse)
+// Both are user tables, kept across builds. The reference tables that
+// share this file are added as built tables.
+#include "DataFile.h"
+
+class UtilsFile {
+public:
+    static DataFile dataFile();
+};
