@@ -19,7 +19,7 @@ DataFile BibleFile::dataFile(const BibleInfo& info, const SourceVerses& verses)
         "verse INTEGER NOT NULL, body TEXT NOT NULL)");
     main.indexes = {
         QStringLiteral("CREATE UNIQUE INDEX idxMainBookChapterVerse ON tblMain (book, chapter, verse)"),
-        QStringLiteral("CREATE INDEX idxMainBookBody ON tblMain (book, body)"),
+        QStringLiteral("CREATE INDEX idxMainText ON tblMain (book, chapter, verse, body)"),
     };
     main.rows.reserve(verses.size());
     int id = 0;

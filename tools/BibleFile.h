@@ -1,10 +1,11 @@
 #pragma once
 // The layout of a Bible file:
 //   tblMain      the verses: ID 1..n in Bible order (the row id), book,
-//                chapter, verse, body; an index on (book, chapter, verse)
-//                for chapters and verse look-ups, and one on (book, body)
-//                that holds every column the searches read, so a search
-//                over a range of books reads the index alone
+//                chapter, verse, body; a unique index on (book, chapter,
+//                verse), the key by which a verse is found in every Bible,
+//                and one on (book, chapter, verse, body) that holds every
+//                column, so that a chapter or a search over a range of
+//                books reads the index alone, in Bible order like the IDs
 //   tblInfo      one row: FileName, Translation, URL
 //   tblNotes     the user's notes (ID, Note, Title), kept across builds
 //   tblHighlight the user's highlights (ID, start, End, Colour), kept

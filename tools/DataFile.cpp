@@ -154,6 +154,7 @@ void DataFile::buildNew(const QString& path) const
         if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(path).constData()) != 0)
             throw BuildError(QStringLiteral("%1: cannot rename the new file into place").arg(path));
     } catch (...) {
+        QFile::remove(partial);
         throw;
     }
 }

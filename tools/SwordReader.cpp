@@ -9,7 +9,10 @@
 #include <swmodule.h>
 #include <versekey.h>
 
+#include <QFile>
+#include <QtEndian>
 #include <memory>
+#include <zlib.h>
 
 namespace {
 sword::SWMgr& manager()
@@ -19,6 +22,43 @@ sword::SWMgr& manager()
         return std::make_unique<sword::SWMgr>();
     }();
     return *mgr;
+}
+
+// A damaged compressed module makes the SWORD library grind through every
+// verse with an error; so the compressed blocks are checked first: each
+// block of ot.bzz and nt.bzz must lie inside the file and inflate whole.
+void checkCompressedBlocks(sword::SWModule& module, const QString& name)
+{
+    const QString driver = QString::fromUtf8(module.getConfigEntry("ModDrv"));
+    if (driver.compare(QLatin1String("zText"), Qt::CaseInsensitive) != 0) return;
+    const QString folder = QFile::decodeName(module.getConfigEntry("AbsoluteDataPath"));
+    for (const char* testament : {"ot", "nt"}) {
+        const QString base = folder + u'/' + QLatin1String(testament);
+        QFile index(base + QStringLiteral(".bzs")), blocks(base + QStringLiteral(".bzz")), verses(base + QStringLiteral(".bzv"));
+        if (!index.exists() && !blocks.exists() && !verses.exists()) continue;  // a module of one testament
+        if (!index.open(QIODevice::ReadOnly) || !blocks.open(QIODevice::ReadOnly) || !verses.exists())
+            throw BuildError(QStringLiteral("SWORD module %1 is damaged: files of %2 are missing in %3").arg(name, QLatin1String(testament), folder));
+        const QByteArray entries = index.readAll(), data = blocks.readAll();
+        QByteArray text;
+        for (qsizetype at = 0; at + 12 <= entries.size(); at += 12) {
+            const quint32 start = qFromLittleEndian<quint32>(entries.constData() + at);
+            const quint32 size = qFromLittleEndian<quint32>(entries.constData() + at + 4);
+            const quint32 unpacked = qFromLittleEndian<quint32>(entries.constData() + at + 8);
+            if (size == 0) continue;
+            bool ok = qint64(start) + size <= data.size();
+            if (ok) {
+                text.resize(qsizetype(unpacked) + 1);
+                uLongf length = uLongf(text.size());
+                ok = uncompress(reinterpret_cast<Bytef*>(text.data()), &length,
+                                reinterpret_cast<const Bytef*>(data.constData() + start), size) == Z_OK;
+            }
+            if (!ok)
+                throw BuildError(QStringLiteral("SWORD module %1 is damaged: block %2 of %3.bzz cannot be read")
+                                     .arg(name)
+                                     .arg(at / 12)
+                                     .arg(QLatin1String(testament)));
+        }
+    }
 }
 }  // namespace
 
@@ -35,6 +75,7 @@ SourceVerses SwordReader::read(const QStringList& moduleNames, QString* usedName
     }
     if (!module) throw BuildError(QStringLiteral("SWORD module %1 is not installed").arg(moduleNames.join(QStringLiteral(" or "))));
     if (usedName) *usedName = name;
+    checkCompressedBlocks(*module, name);
 
     auto* key = dynamic_cast<sword::VerseKey*>(module->getKey());
     if (!key) throw BuildError(QStringLiteral("SWORD module %1 is not a Bible text").arg(name));

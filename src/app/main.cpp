@@ -1,8 +1,23 @@
+#include "core/Main.h"
+#include "core/StartupWindows.h"
+#include "reader/ProgramIcon.h"
+#include "reader/ReaderStartup.h"
+
 #include <QApplication>
+#include <QFileInfo>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("scrivela"));
-    return 0;
+    // The settings are kept under the executable's name.
+    QApplication::setApplicationName(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+    QApplication::setWindowIcon(ProgramIcon::icon());
+
+    ReaderStartup windows;
+    StartupWindows::install(&windows);
+    Main();
+    if (MainEndedProgram()) return 0;
+    const int result = QApplication::exec();
+    StartupWindows::install(nullptr);
+    return result;
 }

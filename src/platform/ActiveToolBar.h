@@ -12,19 +12,18 @@
 
 #include <QHash>
 #include <QList>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QToolBar>
 #include <vector>
 
 class QActionGroup;
-class QMainWindow;
-class QMenuBar;
-class QToolBar;
-class QWidget;
 class ToolCustomizeDialog;
 
 class ActiveToolBar : public QObject {
@@ -111,19 +110,23 @@ private:
         bool menuBar = false;
         bool visible = true;
         Qt::ToolBarArea area = Qt::TopToolBarArea;
-        bool lineBreak = false;
+        int line = 0;   // the line of bars in its area
+        int index = 0;  // the place in its line
         bool floating = false;
         QRect floatGeometry;  // pixels, floating bars only
         QPointer<QToolBar> widget;
     };
 
     int barIndex(const QString& name) const;
+    // The items with every tool ID in its tool's own spelling.
+    QStringList canonical(const QStringList& items) const;
     Tool* addTool(const ToolTable::Tool& def);
     void rebuildGroups();
     void createBarWidgets();
     void fillBar(Bar& bar);
     void fillMenu(Tool* tool);
     void fillAll();
+    void removeBarWidget(Bar& bar);
     void place();
     void applyVisibility();
     // The bars with their places and visibility as the window shows them.

@@ -17,8 +17,10 @@ namespace {
 // the same file to let go of it first.
 QHash<QString, std::vector<DbConnection*>>& registry()
 {
-    static QHash<QString, std::vector<DbConnection*>> connections;
-    return connections;
+    // Never destroyed: a connection held by a global may close after the
+    // statics of this file are gone.
+    static auto* connections = new QHash<QString, std::vector<DbConnection*>>();
+    return *connections;
 }
 
 using StatementPtr = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
@@ -266,6 +268,8 @@ void DbConnection::execute(const QString& sql, const QVariantList& params)
     } catch (const DbError& e) {
         raise(e.message());
     }
+    if (verb == QLatin1String("select"))
+        raise(QStringLiteral("Execute runs statements that return no rows; a select needs a result set"), sql);
     if (isControlVerb(verb)) {
         releaseReaders();
         runStatements(text, sql, params);

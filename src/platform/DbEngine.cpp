@@ -8,8 +8,10 @@
 // ---------------------------------------------------------------- Workspace
 
 Workspace::Workspace(const QString& name, const QString& user, const QString& password)
-    : m_name(name), m_user(user), m_password(password)
 {
+    Q_UNUSED(name);
+    Q_UNUSED(user);
+    Q_UNUSED(password);
 }
 
 Workspace::~Workspace() = default;

@@ -289,9 +289,18 @@ bool JetLike::elementMatches(const Element& e, char32_t c)
 
 bool JetLike::matchGeneral(const char* value, int length) const
 {
+    thread_local std::string folded;
+    if (foldUtf8(value, length, folded))
+        return matchElements(reinterpret_cast<const unsigned char*>(folded.data()), folded.size());
     thread_local std::u32string text;
     decodeFolded(value, length, text);
-    const size_t n = text.size();
+    return matchElements(text.data(), text.size());
+}
+
+// Wildcard matching with a return to the last star on a mismatch.
+template <typename Char>
+bool JetLike::matchElements(const Char* text, size_t n) const
+{
     const size_t m = m_elements.size();
     size_t i = 0, p = 0;
     size_t starP = SIZE_MAX, starI = 0;
@@ -299,7 +308,7 @@ bool JetLike::matchGeneral(const char* value, int length) const
         if (p < m && m_elements[p].kind == Kind::Star) {
             starP = p++;
             starI = i;
-        } else if (p < m && elementMatches(m_elements[p], text[i])) {
+        } else if (p < m && elementMatches(m_elements[p], static_cast<char32_t>(text[i]))) {
             ++i;
             ++p;
         } else if (starP != SIZE_MAX) {
@@ -313,8 +322,9 @@ bool JetLike::matchGeneral(const char* value, int length) const
     return p == m;
 }
 
-void JetLike::foldUtf8(const char* text, int length, std::string& out)
+bool JetLike::foldUtf8(const char* text, int length, std::string& out)
 {
+    bool ascii = true;
     out.clear();
     const auto* p = reinterpret_cast<const unsigned char*>(text);
     const auto& table = asciiFold();
@@ -329,6 +339,7 @@ void JetLike::foldUtf8(const char* text, int length, std::string& out)
             for (int k = runStart; k < i; ++k) *d++ = static_cast<char>(table[p[k]]);
         }
         if (i < length) {
+            ascii = false;
             const int start = i;
             const char32_t cp = decodeAt(p, length, i);
             const char32_t f = fold(cp);
@@ -338,6 +349,7 @@ void JetLike::foldUtf8(const char* text, int length, std::string& out)
                 appendUtf8(f, out);
         }
     }
+    return ascii;
 }
 
 int JetLike::compareFolded(const char* a, int aLength, const char* b, int bLength)

@@ -30,8 +30,8 @@ public:
     bool isLiteralPattern() const { return m_literalOnly; }
 
     // Simple (one to one) case folding of UTF-8 text into `out`; invalid
-    // bytes are kept as they are.
-    static void foldUtf8(const char* text, int length, std::string& out);
+    // bytes are kept as they are. True when the text is all ASCII.
+    static bool foldUtf8(const char* text, int length, std::string& out);
     // Three-way comparison of two UTF-8 texts without regard to case.
     static int compareFolded(const char* a, int aLength, const char* b, int bLength);
 
@@ -50,6 +50,8 @@ private:
 
     void compile(const char* pattern, int length);
     bool matchGeneral(const char* value, int length) const;
+    template <typename Char>
+    bool matchElements(const Char* text, size_t n) const;
     bool matchLiteral(const std::string& folded) const;
     static bool elementMatches(const Element& e, char32_t c);
 

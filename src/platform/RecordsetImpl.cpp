@@ -51,31 +51,35 @@ RecordsetImpl::RecordsetImpl(std::shared_ptr<DbConnection> conn, const QString& 
     }
 
     QString idColumn;
-    bool updatable = false;
     if (st.singleTable) {
         const QString stored = m_conn->findTable(st.table);
         if (!stored.isEmpty()) {
             idColumn = m_conn->findColumn(stored, QStringLiteral("ID"));
-            updatable = type == dbOpenDynaset || type == dbOpenTable;
-            if (updatable) m_table = stored;
+            m_table = stored;
             m_qualifier = st.qualifier;
         }
     }
 
-    // The row id goes first so rows can be written back; a view or a table
-    // without row ids simply gives a result set that cannot be changed.
-    const QString withRowid = st.compose(kRowidAlias, idColumn);
+    // The row id goes first so rows can be found again and written back; a
+    // view or a table without row ids gives a result set that cannot be
+    // changed.
     sqlite3_stmt* stmt = nullptr;
-    if (updatable) {
+    if (!m_table.isEmpty()) {
         try {
-            stmt = m_conn->prepare(withRowid, source);
+            stmt = m_conn->prepare(st.compose(kRowidAlias, idColumn), source);
             m_offset = 1;
+            m_tableRef = st.tableRef;
+            m_writable = type == dbOpenDynaset || type == dbOpenTable;
         } catch (const DbError&) {
             stmt = nullptr;
             m_table.clear();
         }
     }
     if (!stmt) stmt = m_conn->prepare(st.compose(QString(), idColumn), source);
+    if (!sqlite3_stmt_readonly(stmt)) {
+        sqlite3_finalize(stmt);
+        m_conn->raise(QStringLiteral("A result set needs a select; changes go through Execute"), source);
+    }
     m_conn->bind(stmt, params, source);  // finalizes on failure
     m_stmt = stmt;
     const int count = sqlite3_column_count(stmt);
@@ -84,7 +88,7 @@ RecordsetImpl::RecordsetImpl(std::shared_ptr<DbConnection> conn, const QString& 
         m_names << name;
         if (!m_index.contains(name.toLower())) m_index.insert(name.toLower(), i - m_offset);
     }
-    if (!m_table.isEmpty())
+    if (m_offset)
         m_rowSql = st.head + u' ' + st.qualifier + QStringLiteral(".rowid AS ") + kRowidAlias + QStringLiteral(", ")
                    + st.columns + QStringLiteral(" FROM ") + st.tableRef + QStringLiteral(" WHERE ") + st.qualifier
                    + QStringLiteral(".rowid = ") + kRowidParam;
@@ -123,6 +127,12 @@ void RecordsetImpl::raise(const QString& problem) const
 void RecordsetImpl::checkOpen() const
 {
     if (m_closed) throw DbError(m_closedWhy);
+}
+
+void RecordsetImpl::checkColumn(int index) const
+{
+    if (index < 0 || index >= m_names.size())
+        raise(QStringLiteral("There is no field number %1 (the result set has %2)").arg(index).arg(m_names.size()));
 }
 
 bool RecordsetImpl::fetchOne()
@@ -282,11 +292,10 @@ int RecordsetImpl::recordCount()
     checkOpen();
     if (m_type == dbOpenTable) fetchAll();
     const bool all = m_reachedEnd || m_type == dbOpenTable;
-    const int upto = all ? static_cast<int>(m_rows.size()) : std::min(m_reached, static_cast<int>(m_rows.size()));
     int count = 0;
-    for (int i = 0; i < upto; ++i)
-        if (!m_rows[i].deleted) ++count;
-    return all ? count : count + m_added;
+    for (int i = 0; i < static_cast<int>(m_rows.size()); ++i)
+        if (!m_rows[i].deleted && (all || i < m_reached || m_rows[i].added)) ++count;
+    return count;
 }
 
 int RecordsetImpl::indexOf(const QString& name) const
@@ -319,8 +328,7 @@ QVariant RecordsetImpl::field(const QString& name) const
 QVariant RecordsetImpl::field(int index) const
 {
     checkOpen();
-    if (index < 0 || index >= m_names.size())
-        raise(QStringLiteral("There is no field number %1 (the result set has %2)").arg(index).arg(m_names.size()));
+    checkColumn(index);
     return valueAt(index);
 }
 
@@ -333,8 +341,7 @@ int RecordsetImpl::fieldCount() const
 QString RecordsetImpl::fieldName(int index) const
 {
     checkOpen();
-    if (index < 0 || index >= m_names.size())
-        raise(QStringLiteral("There is no field number %1 (the result set has %2)").arg(index).arg(m_names.size()));
+    checkColumn(index);
     return m_names[index];
 }
 
@@ -356,27 +363,45 @@ void RecordsetImpl::find(const QString& criteria, int start, int step)
     } catch (const DbError& e) {
         raise(e.message());
     }
-    // The criterion is evaluated by SQLite over each row's values, bound as
-    // the columns of a one-row table named like the result set's table.
-    QString columns;
-    for (int i = 0; i < m_names.size(); ++i) {
-        if (i) columns += QStringLiteral(", ");
-        columns += u'?' + QString::number(i + 1) + QStringLiteral(" AS ")
-                   + JetSqlTranslator::quoteIdentifier(m_names[i]);
+    // SQLite evaluates the criterion: on the table's row itself where the
+    // rows have row ids (so the columns' types apply as in a query),
+    // otherwise over the row's values bound as a one-row table.
+    StatementPtr stmt(nullptr, &sqlite3_finalize);
+    bool byRowid = false;
+    if (m_offset) {
+        try {
+            stmt.reset(m_conn->prepare(QStringLiteral("SELECT (%1) FROM %2 WHERE %3.rowid = ?1")
+                                           .arg(expression, m_tableRef, m_qualifier),
+                                       criteria));
+            byRowid = true;
+        } catch (const DbError&) {
+            // a field of the result set that is no column of the table
+        }
     }
-    const QString alias = m_qualifier.isEmpty() ? QStringLiteral("t") : m_qualifier;
-    const QString sql =
-        QStringLiteral("SELECT (%1) FROM (SELECT %2) AS %3").arg(expression, columns, alias);
-    StatementPtr stmt(m_conn->prepare(sql, criteria), &sqlite3_finalize);
+    if (!byRowid) {
+        QString columns;
+        for (int i = 0; i < m_names.size(); ++i) {
+            if (i) columns += QStringLiteral(", ");
+            columns += u'?' + QString::number(i + 1) + QStringLiteral(" AS ")
+                       + JetSqlTranslator::quoteIdentifier(m_names[i]);
+        }
+        const QString alias = m_qualifier.isEmpty() ? QStringLiteral("t") : m_qualifier;
+        stmt.reset(m_conn->prepare(QStringLiteral("SELECT (%1) FROM (SELECT %2) AS %3").arg(expression, columns, alias),
+                                   criteria));
+    }
     const int columnCount = static_cast<int>(m_names.size());
     for (int i = start; step > 0 ? ensureRow(i) : i >= 0; i += step) {
         if (i >= static_cast<int>(m_rows.size())) break;
         const Row& row = m_rows[i];
         if (row.deleted) continue;
-        for (int c = 0; c < columnCount; ++c) DbConnection::bindValue(stmt.get(), c + 1, row.values[c]);
+        if (byRowid) {
+            sqlite3_bind_int64(stmt.get(), 1, row.rowid);
+        } else {
+            for (int c = 0; c < columnCount; ++c) DbConnection::bindValue(stmt.get(), c + 1, row.values[c]);
+        }
         const int rc = sqlite3_step(stmt.get());
-        if (rc != SQLITE_ROW) m_conn->raise(m_conn->lastError(), criteria);
-        const bool match = sqlite3_column_type(stmt.get(), 0) != SQLITE_NULL
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) m_conn->raise(m_conn->lastError(), criteria);
+        const bool match = rc == SQLITE_ROW && sqlite3_column_type(stmt.get(), 0) != SQLITE_NULL
                            && sqlite3_column_double(stmt.get(), 0) != 0.0;
         sqlite3_reset(stmt.get());
         if (match) {
@@ -434,7 +459,7 @@ void RecordsetImpl::checkUpdatable(const char* operation) const
     if (m_conn->readOnly()) raise(op + QStringLiteral(" is not possible: the database is opened read-only"));
     if (m_type == dbOpenSnapshot || m_type == dbOpenForwardOnly)
         raise(op + QStringLiteral(" is not possible: a snapshot or forward-only result set cannot be changed"));
-    if (m_table.isEmpty())
+    if (!m_writable)
         raise(op + QStringLiteral(" is not possible: this result set does not read one table and cannot be changed"));
 }
 
@@ -471,8 +496,7 @@ void RecordsetImpl::setField(const QString& name, const QVariant& value)
 void RecordsetImpl::setField(int index, const QVariant& value)
 {
     checkOpen();
-    if (index < 0 || index >= m_names.size())
-        raise(QStringLiteral("There is no field number %1 (the result set has %2)").arg(index).arg(m_names.size()));
+    checkColumn(index);
     setField(m_names[index], value);
 }
 
@@ -536,8 +560,8 @@ void RecordsetImpl::update()
     const bool found = fetchRow(rowid, row);
     if (mode == EditMode::Adding) {
         if (found) {
+            row.added = true;
             m_rows.push_back(std::move(row));
-            ++m_added;
         }
     } else if (found) {
         m_rows[editRow] = std::move(row);

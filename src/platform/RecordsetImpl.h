@@ -63,11 +63,13 @@ private:
         qint64 rowid = 0;
         std::vector<QVariant> values;
         bool deleted = false;
+        bool added = false;  // by AddNew on this set
     };
     enum class EditMode { None, Adding, Editing };
 
     [[noreturn]] void raise(const QString& problem) const;
     void checkOpen() const;
+    void checkColumn(int index) const;
     void checkUpdatable(const char* operation) const;
     bool fetchOne();
     bool ensureRow(int index);
@@ -92,8 +94,10 @@ private:
     int m_offset = 0;  // 1 when the row id is the statement's first column
     QStringList m_names;
     QHash<QString, int> m_index;  // lower-case name -> first column of that name
-    QString m_table;              // the table written to; empty: not updatable
-    QString m_qualifier;          // how the criteria of Find may name the table
+    QString m_table;              // the one table read, when its rows have row ids
+    QString m_tableRef;           // that table with its alias, as written
+    QString m_qualifier;          // how the statement and criteria name the table
+    bool m_writable = false;      // a dynaset (or table-type set) on that table
     QString m_rowSql;             // reads one row again by its row id
     std::vector<Row> m_rows;
     int m_pos = -1;
@@ -101,7 +105,6 @@ private:
     bool m_eof = true;
     int m_reached = 0;          // rows up to the furthest current row
     bool m_reachedEnd = false;  // the cursor has been past the last row
-    int m_added = 0;
     EditMode m_edit = EditMode::None;
     int m_editRow = -1;
     std::vector<std::pair<QString, QVariant>> m_buffer;  // column as stored, value

@@ -72,19 +72,23 @@ bool WindowRegistry::open(const QString& toolId, Show how, QWidget* mainWindow)
         }
         if (!it->second.factory) return true;
         if (QWidget* open = openWindow(toolId)) {
-            if (how == Show::Modal) ModalRunner::run(open);
-            else bringToFront(open);
+            bringToFront(open);
             return true;
         }
         Factory factory = it->second.factory;
-        QPointer<QWidget> w = factory(how == Show::Modal ? mainWindow : nullptr);
+        QPointer<QWidget> w = factory(mainWindow);
         if (!w) return true;
         w->setAttribute(Qt::WA_DeleteOnClose);
         entries()[toolId].window = w;
         if (how == Show::LoadFirst) QApplication::processEvents();
         if (!w) return true;
-        if (how == Show::Modal) ModalRunner::run(w);
-        else bringToFront(w);
+        if (how == Show::Modal) {
+            // A modal window's life ends when it closes.
+            ModalRunner::run(w);
+            entries()[toolId].window = nullptr;
+        } else {
+            bringToFront(w);
+        }
     } catch (...) {
         // A window that can't be opened says so (or not) through its own steps.
     }

@@ -17,8 +17,8 @@ public:
         Modal,      // shown modally, owned by the main window
         LoadFirst,  // created, pending window events run, then shown modeless
     };
-    // Creates the window with the given owner (the main window for modal
-    // windows, none otherwise). A window that gives up while loading (its
+    // Creates the window; the owner is the main window (a modeless window
+    // may do without it). A window that gives up while loading (its
     // add-on file is missing, say) makes the factory return null, and then
     // nothing is shown. The window is deleted when it closes.
     using Factory = std::function<QWidget*(QWidget* owner)>;

@@ -25,6 +25,13 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text = QStri
     return label;
 }
 
+void setTextColour(QLabel* label, const QColor& colour)
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+}
+
 void setPointSize(QLabel* label, double points, bool bold = false)
 {
     QFont f = label->font();
@@ -50,7 +57,7 @@ frmAbout::frmAbout(QWidget* owner) : CentredDialog(owner, true)
     Label1->setWordWrap(true);
     LblCD = makeLabel(this, "LblCD");
     LblCD->setWordWrap(true);
-    LblCD->setStyleSheet(QStringLiteral("color: red;"));
+    setTextColour(LblCD, Qt::red);
     LblCD->setCursor(Qt::PointingHandCursor);
     lblSourcesTitle = makeLabel(this, "lblSourcesTitle", Credits::heading());
     setPointSize(lblSourcesTitle, lblSourcesTitle->font().pointSizeF(), true);
@@ -64,7 +71,7 @@ frmAbout::frmAbout(QWidget* owner) : CentredDialog(owner, true)
     lblMe = makeLabel(this, "lblMe");
     lblMe->setWordWrap(true);
     lblHomePage = makeLabel(this, "lblHomePage");
-    lblHomePage->setStyleSheet(QStringLiteral("color: blue;"));
+    setTextColour(lblHomePage, Qt::blue);
     lblHomePage->setCursor(Qt::PointingHandCursor);
     lblHomePage->setMouseTracking(true);
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
@@ -166,7 +173,11 @@ void frmAbout::setHomePageBold(bool bold)
 bool frmAbout::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == lblHomePage) {
-        if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) setHomePageBold(true);
+        if (event->type() == QEvent::Enter) setHomePageBold(true);
+        if (event->type() == QEvent::MouseMove) {
+            setHomePageBold(true);
+            return true;  // not on to the window, whose free area turns it normal again
+        }
         if (event->type() == QEvent::MouseButtonRelease &&
             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             lblHomePage_Click();

@@ -1,5 +1,7 @@
 #include "BibleFixture.h"
 
+#include "platform/DbEngine.h"
+
 #include <QDebug>
 #include <QFile>
 #include <sqlite3.h>
@@ -60,6 +62,21 @@ bool exec(const QString& path, const QStringList& statements)
     return ok;
 }
 
+bool execThroughEngine(const QString& path, const QStringList& statements)
+{
+    try {
+        Workspace ws;
+        auto db = ws.OpenDatabase(path, false, false);
+        for (const QString& s : statements) db->Execute(s);
+        db->Close();
+        ws.Close();
+    } catch (const DbError& e) {
+        qWarning() << e.message();
+        return false;
+    }
+    return true;
+}
+
 bool execBound(const QString& path, const QString& sql, const QList<QVariantList>& rows)
 {
     sqlite3* db = openFile(path);
@@ -103,6 +120,9 @@ QString create(const QString& path, const QList<FixtureChapter>& chapters, const
             rows.append({++id, c.book, c.chapter, v, body});
         }
     if (!execBound(path, QStringLiteral("insert into tblMain values (?, ?, ?, ?, ?)"), rows)) return QString();
+    // as the shipped Bible files have
+    if (!exec(path, {QStringLiteral("create index idxMainBookChapterVerse on tblMain (book, chapter, verse)")}))
+        return QString();
     if (o.withInfo
         && !execBound(path, QStringLiteral("insert into tblInfo values (?, ?, ?)"),
                       {{o.fileName, o.translation, o.url}}))

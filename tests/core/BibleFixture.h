@@ -23,6 +23,9 @@ QString verseText(int book, int chapter, int verse);
 // Runs statements on a file with SQLite itself (creating it when missing);
 // false, with a warning, when one fails.
 bool exec(const QString& path, const QStringList& statements);
+// Runs statements through the program's own database engine, as another
+// connection of the program (the notes manager's, another store) would.
+bool execThroughEngine(const QString& path, const QStringList& statements);
 // One statement with bound values.
 bool execBound(const QString& path, const QString& sql, const QList<QVariantList>& rows);
 

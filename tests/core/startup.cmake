@@ -1,5 +1,5 @@
 # Start-up sequence.
 scrivela_add_test(tst_Main LIBS scrivela_core SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/tst_Main.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/BibleFixture.h ${CMAKE_CURRENT_LIST_DIR}/BibleFixture.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/WholeBibleFixture.h ${CMAKE_CURRENT_LIST_DIR}/WholeBibleFixture.cpp)
 target_include_directories(tst_Main PRIVATE ${CMAKE_CURRENT_LIST_DIR})

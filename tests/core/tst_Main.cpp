@@ -1,6 +1,6 @@
 // The start-up sequence, driven with a stand-in for the reader's windows
 // that records what the sequence asks of them.
-#include "BibleFixture.h"
+#include "WholeBibleFixture.h"
 #include "core/Globals.h"
 #include "core/Main.h"
 #include "core/StartupWindows.h"
@@ -97,11 +97,11 @@ private:
     void installBibles(int count)
     {
         // "kjv.mdb" sorts after "a..." names, so slot 0 is not always the KJV.
-        QVERIFY(BibleFixture::write(biblesFolder() + QStringLiteral("/kjv.mdb"), QStringLiteral("kjv.mdb"),
-                                    QStringLiteral("KJV - King James Version"), 1, BibleFixture::landmarks()));
+        QVERIFY(WholeBibleFixture::write(biblesFolder() + QStringLiteral("/kjv.mdb"), QStringLiteral("kjv.mdb"),
+                                    QStringLiteral("KJV - King James Version"), 1, WholeBibleFixture::landmarks()));
         for (int i = 1; i < count; ++i) {
             const QString name = QStringLiteral("b%1.mdb").arg(i, 2, 10, QLatin1Char('0'));
-            QVERIFY(BibleFixture::write(biblesFolder() + QLatin1Char('/') + name, name,
+            QVERIFY(WholeBibleFixture::write(biblesFolder() + QLatin1Char('/') + name, name,
                                         QStringLiteral("Bible %1").arg(i), 1));
         }
     }
@@ -285,7 +285,7 @@ private slots:
 
     void withoutKjvTheProgramEnds()
     {
-        QVERIFY(BibleFixture::write(biblesFolder() + QStringLiteral("/other.mdb"), QStringLiteral("other.mdb"),
+        QVERIFY(WholeBibleFixture::write(biblesFolder() + QStringLiteral("/other.mdb"), QStringLiteral("other.mdb"),
                                     QStringLiteral("Other"), 1));
         env->messages().answer(vbOK);
         env->messages().answer(vbNo);  // declines the home-page offer

@@ -77,7 +77,7 @@ void checkLayout(const QString& fileName)
 
     // Plain text: no markup, no pilcrows, single blanks, trimmed, never empty.
     QCOMPARE(db.number(QStringLiteral("select count(*) from tblMain where body glob '*[<>]*' or body like '%¶%' "
-                                      "or body like '%  %' or body <> trim(body) or body = '' or body like '%strong:%'")),
+                                      "or body like '%  %' or body <> trim(body) or body = '' or body glob '*strong:[GH][0-9]*'")),
              0);
 }
 }  // namespace

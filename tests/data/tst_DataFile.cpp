@@ -104,10 +104,13 @@ void tst_DataFile::newBibleFileHasTheProgramsLayout()
     // The program's queries are served by indexes: a chapter, a verse, and a
     // search over a range of books, which reads the index alone.
     auto plan = [&](const QString& sql) { return db.row(QStringLiteral("explain query plan ") + sql).value(3).toString(); };
-    QVERIFY(plan(QStringLiteral("select * from tblMain where book=1 and chapter=2")).contains(QStringLiteral("USING INDEX")));
     QVERIFY(plan(QStringLiteral("select id from tblMain where book=1 and chapter=2 and verse=1")).contains(QStringLiteral("INDEX")));
-    QVERIFY(plan(QStringLiteral("select id, body from tblMain where book>=1 and book<=5 and body like '%God%'"))
+    QVERIFY(plan(QStringLiteral("select id, body from tblMain where book>=1 and book<=5 and body like '%the%'"))
                 .contains(QStringLiteral("COVERING INDEX")));
+    QVERIFY(plan(QStringLiteral("select * from tblMain where book=1 and chapter=2")).contains(QStringLiteral("COVERING INDEX")));
+    // Reading an index gives the rows in Bible order, the order of the IDs.
+    QCOMPARE(db.text(QStringLiteral("select group_concat(ID) from (select ID from tblMain where book>=1 and book<=5 and body like '%the%')")),
+             QStringLiteral("1,2,3"));
 }
 
 void tst_DataFile::rebuildKeepsNotesAndHighlights_data()

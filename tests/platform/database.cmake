@@ -1,2 +1,3 @@
 # Tests of the database engine.
 scrivela_add_test(tst_DbEngine LIBS scrivela_platform SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_DbEngine.cpp)
+scrivela_add_test(tst_JetLike LIBS scrivela_platform SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_JetLike.cpp)

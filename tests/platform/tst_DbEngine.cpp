@@ -129,6 +129,9 @@ private slots:
             << QList<int>{3, 4, 6};
         QTest::newRow("text in quotes untouched")
             << "select id from tblMain where body = 'select Top 1 * from x' or id = 1" << QList<int>{1};
+        QTest::newRow("quoted number on a number column") << "select * from tblMain where id = '5' or book = '66'"
+                                                          << QList<int>{5, 6};
+        QTest::newRow("bracketed names") << "select [ID] from [tblMain] where [book] = 66" << QList<int>{6};
         QTest::newRow("alias") << "select m.id from tblMain m where m.book = 66" << QList<int>{6};
         QTest::newRow("count") << "select count(*) as id from tblMain" << QList<int>{6};
     }
@@ -298,6 +301,22 @@ private slots:
         const QString bad = errorOf([&] { rs->FindFirst("nosuchfield = 1"); });
         QVERIFY2(bad.contains("nosuchfield"), qPrintable(bad));
 
+        // Criteria compare like a query on the table: a quoted number finds a
+        // number column, texts ignore case, in snapshots as in dynasets.
+        db->Execute("create table tblColours (ID integer, Colour integer)");
+        db->Execute("insert into tblColours values (1, 12)");
+        for (RecordsetType type : {dbOpenDynaset, dbOpenSnapshot}) {
+            auto colours = db->OpenRecordset("select * from tblColours", type);
+            colours->FindFirst("Colour = '12'");
+            QVERIFY(!colours->NoMatch());
+            colours->FindFirst("colour > 12");
+            QVERIFY(colours->NoMatch());
+            QCOMPARE(colours->Field("ID").toInt(), 1);  // the row stays where it was
+        }
+        auto renamed = db->OpenRecordset("select ID as verseid, body from tblMain where book = 1");
+        renamed->FindFirst("verseid = 3");
+        QCOMPARE(renamed->Field("body").toString().left(7), QString("And God"));
+
         auto notes = db->OpenRecordset("select * from tblNotes");
         notes->FindFirst("id = 5");
         QCOMPARE(notes->Field(1).toString(), QString("fifth"));
@@ -324,6 +343,8 @@ private slots:
         colors->SetField("ID", 1);
         colors->SetField("Colour", "4");
         colors->Update();
+        QCOMPARE(colors->RecordCount(), 2);
+        colors->MoveLast();
         QCOMPARE(colors->RecordCount(), 2);
         colors->MoveFirst();
         QCOMPARE(colors->Field("ID").toInt(), 3);  // added rows come at the end
@@ -397,6 +418,21 @@ private slots:
         QVERIFY2(e.contains("nosuch"), qPrintable(e));
         QCOMPARE(db->OpenRecordset("select * from tblBookmarks where description = 'b'")->RecordCount(), 0);
         db->Execute("delete * from tblBookmarks where bookmarkid = 1");
+        QVERIFY(db->OpenRecordset("tblBookmarks")->Eof());
+        QVERIFY(errorOf([&] { db->Execute("select * from tblMain"); }).contains("select"));
+        QVERIFY(errorOf([&] { db->OpenRecordset("delete from tblMain"); }).contains("Execute"));
+        QCOMPARE(db->OpenRecordset("tblMain")->Field("ID").toInt(), 1);
+        db->Execute("insert into tblBookmarks (description) values ('Abc')");
+        db->Execute("update tblBookmarks set description = 'xyz' where description = 'ABC'");
+        QCOMPARE(db->OpenRecordset("tblBookmarks")->Field("description").toString(), QString("xyz"));
+        db->Execute("delete from tblBookmarks");
+        QVERIFY(!errorOf([&] { db->OpenRecordset("select * from tblMain", dbOpenTable); }).isEmpty());
+
+        // A transaction of the caller's own spans several Execute calls.
+        db->Execute("begin");
+        db->Execute("insert into tblBookmarks (description) values ('c')");
+        db->Execute("insert into tblBookmarks (description) values ('d')");
+        db->Execute("rollback");
         QVERIFY(db->OpenRecordset("tblBookmarks")->Eof());
     }
 

@@ -1,0 +1,85 @@
+#include "reader/BibleChooser.h"
+
+#include "core/BibleVerses.h"
+#include "core/DataFiles.h"
+#include "core/Globals.h"
+#include "core/objDatabase.h"
+#include "platform/ActiveToolBar.h"
+#include "platform/DbError.h"
+#include "platform/SettingsStore.h"
+#include "platform/Tool.h"
+#include "reader/ModalRunner.h"
+#include "reader/frmMain.h"
+#include "reader/frmOpenNewBible.h"
+
+namespace {
+const QString kBibleListId = QStringLiteral("ID_OpenBible");
+}
+
+BibleChooser::BibleChooser(frmMain& main) : m_main(main) {}
+
+BibleChooser::Position BibleChooser::readerPosition()
+{
+    Position at;
+    if (!gDatabase) return at;
+    try {
+        // Copies: the members read whatever row is current.
+        at.book = gDatabase->book().toInt();
+        at.chapter = gDatabase->chapter().toInt();
+    } catch (const DbError&) {
+        at = Position();
+    }
+    return at;
+}
+
+void BibleChooser::showChapter(const Position& at)
+{
+    if (!gDatabase || !gBibleVerses) return;
+    try {
+        m_main.showPage(gBibleVerses->GetVerse(1, *gDatabase, at.book, at.chapter, 0), true);
+    } catch (const DbError&) {
+        // The pane keeps what it showed.
+    }
+}
+
+void BibleChooser::openBible(int index)
+{
+    if (index < 0 || index >= kBibleSlots || !gDatabase) return;
+    // The path is passed on as found: empty when the file is gone, and the
+    // open step then takes the default Bible.
+    const QString path = FindDataFile(gBibleFileNames[index]);
+    try {
+        gDatabase->OpenDatabase(path, QString());
+    } catch (const DbError&) {
+        // Not a Bible file: the earlier connection stays open.
+    }
+    SaveSetting(QStringLiteral("Startupdatabase"), QStringLiteral("database"), QString::number(index));
+}
+
+void BibleChooser::selectInBibleList(int index)
+{
+    if (!gMainForm || !gMainForm->toolbar) return;
+    if (Tool* list = gMainForm->toolbar->Tools(kBibleListId)) {
+        if (index >= 0 && index < list->listCount()) list->setListIndex(index);
+    }
+}
+
+void BibleChooser::ChangeBibleFromCombo(Tool* tool)
+{
+    if (!tool || tool->id() != kBibleListId) return;
+    const Position at = readerPosition();
+    const int index = tool->listIndex();
+    if (index < 0 || index >= kBibleSlots) return;
+    openBible(index);
+    showChapter(at);
+}
+
+void BibleChooser::OpenNewBible()
+{
+    const Position at = readerPosition();
+    {
+        frmOpenNewBible chooser(&m_main);
+        ModalRunner::run(&chooser);
+    }
+    showChapter(at);
+}
