@@ -15,7 +15,7 @@ void appendRtfText(QString& out, QStringView text)
     }
 }
 
-QString rtfText(QStringView text)
+QString escapedRtfText(QStringView text)
 {
     QString out;
     out.reserve(text.size() + 8);

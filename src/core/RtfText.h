@@ -6,4 +6,4 @@
 #include <QStringView>
 
 void appendRtfText(QString& out, QStringView text);
-QString rtfText(QStringView text);
+QString escapedRtfText(QStringView text);

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QScrollBar>
 #include <cmath>
 #include <limits>
 
@@ -90,6 +91,11 @@ void ReaderStartup::showMainWindow()
     // The panes take their sizes now, so that the layout steps that follow
     // work on the window as shown.
     if (QLayout* layout = m_main->layout()) layout->activate();
+    // The panes were filled while the window was hidden and had no size,
+    // which scrolled them to keep the caret in a view of no height: they
+    // show their text from the top, where the caret is.
+    m_main->rtfMain->verticalScrollBar()->setValue(0);
+    m_main->rtfNote->verticalScrollBar()->setValue(0);
 }
 
 void ReaderStartup::toggleToolbar()

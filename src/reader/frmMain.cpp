@@ -562,93 +562,69 @@ void frmMain::showHelp()
 
 void frmMain::RunToolCommand(const QString& id)
 {
-    using Action = std::function<void(frmMain*)>;
-    static const QHash<QString, Action> actions = {
-        {QStringLiteral("ID_SearchVerses"), [](frmMain* m) { m->SearchVerses(); }},
-        {QStringLiteral("ID_OpenNewBible"),
-         [](frmMain* m) {
-             m->OpenNewBible();
-             m->SetFocusBack();
-         }},
-        {QStringLiteral("ID_NextBook"), [](frmMain* m) { m->BNext(); }},
-        {QStringLiteral("ID_PreviousBook"), [](frmMain* m) { m->BPrevious(); }},
-        {QStringLiteral("ID_NextChapter"), [](frmMain* m) { m->CNext(); }},
-        {QStringLiteral("ID_PreviousChapter"), [](frmMain* m) { m->CPrevious(); }},
-        {QStringLiteral("ID_NextVerse"), [](frmMain* m) { m->VNext(); }},
-        {QStringLiteral("ID_PreviousVerse"), [](frmMain* m) { m->VPrevious(); }},
-        {QStringLiteral("ID_ViewNoteswithVerses"), [](frmMain* m) { m->ViewNotesWithVerses(); }},
-        {QStringLiteral("ID_ViewNotesinPreviewPane"), [](frmMain* m) { m->ViewNotesInPreviewPane(); }},
-        {QStringLiteral("ID_ViewNotesOFF"), [](frmMain* m) { m->ViewNotesOff(); }},
-        {QStringLiteral("ID_SaveVerses"),
-         [](frmMain* m) {
-             m->SaveVerses();
-             m->SetFocusBack();
-         }},
-        {QStringLiteral("ID_Print"),
-         [](frmMain* m) {
-             m->PrintVerses();
-             m->SetFocusBack();
-         }},
-        {QStringLiteral("ID_FontStyle"),
-         [](frmMain* m) {
-             m->FontStyle();
-             m->SetFocusBack();
-         }},
-        {QStringLiteral("ID_FontColor"),
-         [](frmMain* m) {
-             m->FontColor();
-             m->SetFocusBack();
-         }},
-        {QStringLiteral("ID_Email"), [](frmMain* m) { SendEmail(m->rtfMain->Text()); }},
-        {QStringLiteral("ID_Copy"),
-         [](frmMain* m) {
-             m->rtfMain->setFocus();
-             m->rtfMain->copy();
-         }},
-        {QStringLiteral("ID_Paste"),
-         [](frmMain* m) {
-             m->rtfMain->setFocus();
-             m->rtfMain->paste();
-         }},
-        {QStringLiteral("ID_SelectAll"),
-         [](frmMain* m) {
-             m->rtfMain->setFocus();
-             m->rtfMain->selectAll();
-         }},
-        {QStringLiteral("ID_CustomizeToolbar"), [](frmMain* m) { m->toolbar->Customize(m); }},
+    struct Command {
+        std::function<void(frmMain*)> run;
+        bool thenSetFocusBack = false;
+    };
+    static const QHash<QString, Command> actions = {
+        {QStringLiteral("ID_SearchVerses"), {[](frmMain* m) { m->SearchVerses(); }}},
+        {QStringLiteral("ID_OpenNewBible"), {[](frmMain* m) { m->OpenNewBible(); }, true}},
+        {QStringLiteral("ID_NextBook"), {[](frmMain* m) { m->BNext(); }}},
+        {QStringLiteral("ID_PreviousBook"), {[](frmMain* m) { m->BPrevious(); }}},
+        {QStringLiteral("ID_NextChapter"), {[](frmMain* m) { m->CNext(); }}},
+        {QStringLiteral("ID_PreviousChapter"), {[](frmMain* m) { m->CPrevious(); }}},
+        {QStringLiteral("ID_NextVerse"), {[](frmMain* m) { m->VNext(); }}},
+        {QStringLiteral("ID_PreviousVerse"), {[](frmMain* m) { m->VPrevious(); }}},
+        {QStringLiteral("ID_ViewNoteswithVerses"), {[](frmMain* m) { m->ViewNotesWithVerses(); }}},
+        {QStringLiteral("ID_ViewNotesinPreviewPane"), {[](frmMain* m) { m->ViewNotesInPreviewPane(); }}},
+        {QStringLiteral("ID_ViewNotesOFF"), {[](frmMain* m) { m->ViewNotesOff(); }}},
+        {QStringLiteral("ID_SaveVerses"), {[](frmMain* m) { m->SaveVerses(); }, true}},
+        {QStringLiteral("ID_Print"), {[](frmMain* m) { m->PrintVerses(); }, true}},
+        {QStringLiteral("ID_FontStyle"), {[](frmMain* m) { m->FontStyle(); }, true}},
+        {QStringLiteral("ID_FontColor"), {[](frmMain* m) { m->FontColor(); }, true}},
+        {QStringLiteral("ID_Email"), {[](frmMain* m) { SendEmail(m->rtfMain->Text()); }}},
+        // The verse pane's own copy, paste and select-all.
+        {QStringLiteral("ID_Copy"), {[](frmMain* m) { m->rtfMain->setFocus();
+                                                 m->rtfMain->copy(); }}},
+        {QStringLiteral("ID_Paste"), {[](frmMain* m) { m->rtfMain->setFocus();
+                                                 m->rtfMain->paste(); }}},
+        {QStringLiteral("ID_SelectAll"), {[](frmMain* m) { m->rtfMain->setFocus();
+                                                 m->rtfMain->selectAll(); }}},
+        {QStringLiteral("ID_CustomizeToolbar"), {[](frmMain* m) { m->toolbar->Customize(m); }}},
         {QStringLiteral("ID_RestoreToolbar"),
-         [](frmMain* m) {
+         {[](frmMain* m) {
              const QString good = AppPaths::programFolder() + QLatin1Char('/') + MainToolSet::goodConfigName();
              if (CanOpenFile(good)) m->toolbar->LoadToolsFromConfig(good);
-         }},
-        {QStringLiteral("ID_VerseHighlighter"), [](frmMain* m) { m->HighLighter(); }},
-        {QStringLiteral("ID_HighlightTillEndofVerse"), [](frmMain* m) { m->HighlightTillEndofVerse(); }},
-        {QStringLiteral("ID_mnuEastons"), [](frmMain* m) { m->PopupEastons(); }},
-        {QStringLiteral("ID_mnuNames"), [](frmMain* m) { m->PopupNames(); }},
-        {QStringLiteral("ID_mnuBibleWordsDictionary"), [](frmMain* m) { m->PopupWordsDictionary(); }},
-        {QStringLiteral("ID_mnuCommentary"), [](frmMain* m) { m->PopupCommentary(); }},
-        {QStringLiteral("ID_GreekLexicon"), [](frmMain* m) { m->PopupGreekLexicon(); }},
-        {QStringLiteral("ID_mnuThesaurus"), [](frmMain* m) { m->runToolAction(QStringLiteral("ID_mnuThesaurus")); }},
-        {QStringLiteral("ID_Contents"), [](frmMain* m) { m->showHelp(); }},
-        {QStringLiteral("ID_HomePage"), [](frmMain*) { OpenURL(makerAddress()); }},
-        {QStringLiteral("ID_ContactUs"), [](frmMain*) { OpenURL(makerAddress(QStringLiteral("/"))); }},
-        {QStringLiteral("ID_TechSupport"), [](frmMain*) { OpenURL(makerAddress(QStringLiteral("/support"))); }},
-        {QStringLiteral("ID_OrderCD"), [](frmMain*) { OpenURL(makerAddress(QStringLiteral("/scrivela/order"))); }},
+         }}},
+        {QStringLiteral("ID_VerseHighlighter"), {[](frmMain* m) { m->HighLighter(); }}},
+        {QStringLiteral("ID_HighlightTillEndofVerse"), {[](frmMain* m) { m->HighlightTillEndofVerse(); }}},
+        {QStringLiteral("ID_mnuEastons"), {[](frmMain* m) { m->PopupEastons(); }}},
+        {QStringLiteral("ID_mnuNames"), {[](frmMain* m) { m->PopupNames(); }}},
+        {QStringLiteral("ID_mnuBibleWordsDictionary"), {[](frmMain* m) { m->PopupWordsDictionary(); }}},
+        {QStringLiteral("ID_mnuCommentary"), {[](frmMain* m) { m->PopupCommentary(); }}},
+        {QStringLiteral("ID_GreekLexicon"), {[](frmMain* m) { m->PopupGreekLexicon(); }}},
+        {QStringLiteral("ID_mnuThesaurus"), {[](frmMain* m) { m->runToolAction(QStringLiteral("ID_mnuThesaurus")); }}},
+        {QStringLiteral("ID_Contents"), {[](frmMain* m) { m->showHelp(); }}},
+        {QStringLiteral("ID_HomePage"), {[](frmMain*) { OpenURL(makerAddress()); }}},
+        {QStringLiteral("ID_ContactUs"), {[](frmMain*) { OpenURL(makerAddress(QStringLiteral("/"))); }}},
+        {QStringLiteral("ID_TechSupport"), {[](frmMain*) { OpenURL(makerAddress(QStringLiteral("/support"))); }}},
+        {QStringLiteral("ID_OrderCD"), {[](frmMain*) { OpenURL(makerAddress(QStringLiteral("/scrivela/order"))); }}},
         {QStringLiteral("ID_Videos"),
-         [](frmMain*) {
+         {[](frmMain*) {
              if (MsgBox(QStringLiteral("This feature is only available on the CD. Would you like to visit the CD "
                                        "Order Home Page?"),
                         vbYesNo + vbQuestion) == vbYes)
                  OpenURL(makerAddress(QStringLiteral("/scrivela/order")));
-         }},
-        {QStringLiteral("ID_EMailMeWhenUpdatesCome"), [](frmMain*) { OpenNotifiedPage(); }},
-        {QStringLiteral("ID_Exit"), [](frmMain* m) { m->close(); }},
+         }}},
+        {QStringLiteral("ID_EMailMeWhenUpdatesCome"), {[](frmMain*) { OpenNotifiedPage(); }}},
+        {QStringLiteral("ID_Exit"), {[](frmMain* m) { m->close(); }}},
     };
 
     try {
         auto action = actions.constFind(id);
         if (action != actions.constEnd()) {
-            (*action)(this);
+            action->run(this);
+            if (action->thenSetFocusBack) SetFocusBack();
             return;
         }
         auto window = windowTools().constFind(id);

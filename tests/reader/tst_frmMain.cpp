@@ -25,6 +25,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -45,6 +46,15 @@ QList<Verse> shownVerses(const frmMain* m)
         out.append({match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt()});
     }
     return out;
+}
+
+// Verses on the page: one paragraph each.
+int versesShown(const frmMain* m)
+{
+    int n = 0;
+    for (const QString& line : m->rtfMain->Text().split(QLatin1Char('\r')))
+        if (!line.trimmed().isEmpty()) ++n;
+    return n;
 }
 
 Verse position()
@@ -102,6 +112,12 @@ class tst_frmMain : public QObject {
     {
         if (!fx->installFixtureBible()) return nullptr;
         if (noticesSeen) fx->markNoticesSeen();
+        return fx->start();
+    }
+    frmMain* startRealKjv()
+    {
+        if (!fx->installRealKjv()) return nullptr;
+        fx->markNoticesSeen();
         return fx->start();
     }
     void registerFake(const QString& id, QStringList* log, int* made = nullptr)
@@ -162,7 +178,8 @@ private slots:
     {
         frmMain* m = startReader(false);
         QVERIFY(m);
-        QVERIFY(QTest::qWaitForWindowActive(m));
+        QApplication::processEvents();  // the activation the start-up asked for arrives
+        QVERIFY(m->isActiveWindow());
         const QString notice = QStringLiteral(
             "New Feature Notice:\n\nGo to the TOOLS menu to use the new Gospel Story Comparison Browser with "
             "Internet Update options.\n\nThis notice won't appear again.");
@@ -359,6 +376,7 @@ private slots:
 
     void moves_data()
     {
+        QTest::addColumn<bool>("realKjv");
         QTest::addColumn<int>("book");
         QTest::addColumn<int>("chapter");
         QTest::addColumn<int>("verse");  // 0: the page shows the whole chapter
@@ -366,31 +384,41 @@ private slots:
         QTest::addColumn<int>("toBook");
         QTest::addColumn<int>("toChapter");
         QTest::addColumn<int>("toVerse");
-        QTest::addColumn<int>("count");  // verses shown; -1 for the whole chapter
+        QTest::addColumn<int>("count");  // verses shown
         QTest::addColumn<QString>("message");
         const QString begin = QStringLiteral("You are at the beginning of the Bible.");
         const QString end = QStringLiteral("You are at the end of the Bible.");
-        QTest::newRow("Genesis 1 previous verse") << 1 << 1 << 0 << "ID_PreviousVerse" << 1 << 1 << 1 << 3 << begin;
-        QTest::newRow("Genesis 1 previous chapter") << 1 << 1 << 0 << "ID_PreviousChapter" << 1 << 1 << 1 << 3 << begin;
-        QTest::newRow("Genesis 1 previous book")
-            << 1 << 1 << 0 << "ID_PreviousBook" << 1 << 1 << 1 << 3 << "You are at the first book of the Bible already.";
-        QTest::newRow("Genesis 50 next chapter") << 1 << 50 << 0 << "ID_NextChapter" << 2 << 1 << 1 << -1 << "";
-        QTest::newRow("Exodus 1 previous chapter") << 2 << 1 << 0 << "ID_PreviousChapter" << 1 << 50 << 1 << 26 << "";
-        QTest::newRow("Genesis 2 previous chapter") << 1 << 2 << 0 << "ID_PreviousChapter" << 1 << 1 << 1 << 3 << "";
-        QTest::newRow("Revelation 22 next chapter") << 66 << 22 << 0 << "ID_NextChapter" << 66 << 22 << 1 << 21 << end;
-        QTest::newRow("Revelation 22 next book")
-            << 66 << 22 << 0 << "ID_NextBook" << 66 << 22 << 1 << 21 << "You are at the last book of the Bible already.";
-        QTest::newRow("Psalm 5 next book") << 19 << 5 << 0 << "ID_NextBook" << 20 << 1 << 1 << -1 << "";
-        QTest::newRow("Psalm 5 previous book") << 19 << 5 << 0 << "ID_PreviousBook" << 18 << 1 << 1 << -1 << "";
-        QTest::newRow("Revelation 22:19 next verse") << 66 << 22 << 19 << "ID_NextVerse" << 66 << 22 << 20 << 2 << "";
-        QTest::newRow("Revelation 22:20 next verse") << 66 << 22 << 20 << "ID_NextVerse" << 66 << 22 << 20 << 2 << end;
-        QTest::newRow("John 3:16 previous verse") << 43 << 3 << 16 << "ID_PreviousVerse" << 43 << 3 << 15 << 101 << "";
-        QTest::newRow("John 3:16 next verse") << 43 << 3 << 16 << "ID_NextVerse" << 43 << 3 << 17 << 101 << "";
-        QTest::newRow("John 3:36 next verse") << 43 << 3 << 36 << "ID_NextVerse" << 43 << 4 << 1 << 101 << "";
-        QTest::newRow("Genesis 1:2 previous verse") << 1 << 1 << 2 << "ID_PreviousVerse" << 1 << 1 << 1 << 101 << "";
+        const QString firstBook = QStringLiteral("You are at the first book of the Bible already.");
+        const QString lastBook = QStringLiteral("You are at the last book of the Bible already.");
+        // The small Bible: three verses a chapter but Genesis 50 (26), John 3 (36), Revelation 22 (21).
+        QTest::newRow("Genesis 1 previous verse") << false << 1 << 1 << 0 << "ID_PreviousVerse" << 1 << 1 << 1 << 3 << begin;
+        QTest::newRow("Genesis 1 previous chapter") << false << 1 << 1 << 0 << "ID_PreviousChapter" << 1 << 1 << 1 << 3 << begin;
+        QTest::newRow("Genesis 1 previous book") << false << 1 << 1 << 0 << "ID_PreviousBook" << 1 << 1 << 1 << 3 << firstBook;
+        QTest::newRow("Genesis 50 next chapter") << false << 1 << 50 << 0 << "ID_NextChapter" << 2 << 1 << 1 << 3 << "";
+        QTest::newRow("Exodus 1 previous chapter") << false << 2 << 1 << 0 << "ID_PreviousChapter" << 1 << 50 << 1 << 26 << "";
+        QTest::newRow("Genesis 2 previous chapter") << false << 1 << 2 << 0 << "ID_PreviousChapter" << 1 << 1 << 1 << 3 << "";
+        QTest::newRow("Revelation 22 next chapter") << false << 66 << 22 << 0 << "ID_NextChapter" << 66 << 22 << 1 << 21 << end;
+        QTest::newRow("Revelation 22 next book") << false << 66 << 22 << 0 << "ID_NextBook" << 66 << 22 << 1 << 21 << lastBook;
+        QTest::newRow("Psalm 5 next book") << false << 19 << 5 << 0 << "ID_NextBook" << 20 << 1 << 1 << 3 << "";
+        QTest::newRow("Psalm 5 previous book") << false << 19 << 5 << 0 << "ID_PreviousBook" << 18 << 1 << 1 << 3 << "";
+        QTest::newRow("Revelation 22:19 next verse") << false << 66 << 22 << 19 << "ID_NextVerse" << 66 << 22 << 20 << 2 << "";
+        QTest::newRow("Revelation 22:20 next verse") << false << 66 << 22 << 20 << "ID_NextVerse" << 66 << 22 << 20 << 2 << end;
+        QTest::newRow("John 3:16 previous verse") << false << 43 << 3 << 16 << "ID_PreviousVerse" << 43 << 3 << 15 << 101 << "";
+        QTest::newRow("John 3:16 next verse") << false << 43 << 3 << 16 << "ID_NextVerse" << 43 << 3 << 17 << 101 << "";
+        QTest::newRow("John 3:36 next verse") << false << 43 << 3 << 36 << "ID_NextVerse" << 43 << 4 << 1 << 101 << "";
+        QTest::newRow("Genesis 1:2 previous verse") << false << 1 << 1 << 2 << "ID_PreviousVerse" << 1 << 1 << 1 << 101 << "";
+        // The real King James Version.
+        QTest::newRow("KJV Genesis 50 next chapter") << true << 1 << 50 << 0 << "ID_NextChapter" << 2 << 1 << 1 << 22 << "";
+        QTest::newRow("KJV Exodus 1 previous chapter") << true << 2 << 1 << 0 << "ID_PreviousChapter" << 1 << 50 << 1 << 26 << "";
+        QTest::newRow("KJV Revelation 22:19 next verse") << true << 66 << 22 << 19 << "ID_NextVerse" << 66 << 22 << 20 << 2 << "";
+        QTest::newRow("KJV Revelation 22:20 next verse") << true << 66 << 22 << 20 << "ID_NextVerse" << 66 << 22 << 20 << 2 << end;
+        QTest::newRow("KJV Revelation 22 next chapter") << true << 66 << 22 << 0 << "ID_NextChapter" << 66 << 22 << 1 << 21 << end;
+        QTest::newRow("KJV John 3:16 previous verse") << true << 43 << 3 << 16 << "ID_PreviousVerse" << 43 << 3 << 15 << 101 << "";
+        QTest::newRow("KJV Psalm 118 next chapter") << true << 19 << 118 << 0 << "ID_NextChapter" << 19 << 119 << 1 << 176 << "";
     }
     void moves()
     {
+        QFETCH(bool, realKjv);
         QFETCH(int, book);
         QFETCH(int, chapter);
         QFETCH(int, verse);
@@ -400,21 +428,38 @@ private slots:
         QFETCH(int, toVerse);
         QFETCH(int, count);
         QFETCH(QString, message);
-        frmMain* m = startReader();
+        frmMain* m = realKjv ? startRealKjv() : startReader();
+        if (realKjv && !m) QSKIP("the real kjv.mdb is not installed (scripts/build-data.sh makes it)");
         QVERIFY(m);
+        QCOMPARE(int(gVersesPerPage), 100);
         showFrom(m, book, chapter, verse);
-        const QList<Verse> before = shownVerses(m);
+        const QString before = m->rtfMain->Text();
         m->RunToolCommand(tool);
         QCOMPARE(fx->env().messages().prompts(), message.isEmpty() ? QStringList() : QStringList{message});
         if (!message.isEmpty()) {
             QCOMPARE(fx->env().messages().boxes()[0].icon(), int(vbInformation));
-            QCOMPARE(shownVerses(m), before);  // nothing else changes
+            QCOMPARE(m->rtfMain->Text(), before);  // nothing else changes
         }
         QCOMPARE(position(), (Verse{toBook, toChapter, toVerse}));
-        const QList<Verse> shown = shownVerses(m);
-        QCOMPARE(shown.first(), (Verse{toBook, toChapter, toVerse}));
-        if (count > 0) QCOMPARE(shown.size(), count);
-        else QCOMPARE(shown.size(), 3);  // a whole chapter of the small Bible
+        QCOMPARE(versesShown(m), count);
+        if (!realKjv) QCOMPARE(shownVerses(m).first(), (Verse{toBook, toChapter, toVerse}));
+    }
+
+    void newUserOnTheRealKjv()
+    {
+        frmMain* m = startRealKjv();
+        if (!m) QSKIP("the real kjv.mdb is not installed (scripts/build-data.sh makes it)");
+        QVERIFY(m->windowState() & Qt::WindowMaximized);
+        QCOMPARE(m->windowTitle(), QStringLiteral("Scrivela ") + gBibleTranslations[0]);
+        QVERIFY(!gBibleTranslations[0].isEmpty());
+        QCOMPARE(position(), (Verse{1, 1, 1}));
+        QCOMPARE(versesShown(m), 31);
+        QVERIFY(m->rtfMain->Text().contains(QStringLiteral("In the beginning God created the heaven and the earth.")));
+        QCOMPARE(gShowNotes, 2);
+        QCOMPARE(m->splitter->count(), 3);
+        QVERIFY(m->rtfNote->isVisible());
+        QCOMPARE(m->toolbar->Tools(QStringLiteral("ID_OpenBible"))->listIndex(), 0);
+        QCOMPARE(m->rtfMain->verticalScrollBar()->value(), 0);  // from its first line
     }
 
     void nextChapterThroughTheWholeBible()
@@ -583,8 +628,19 @@ private slots:
                                    "Story Browser and Comparison Tool", "Quick Info Window", "Open New Bible",
                                    "Add Bible Translations and Tools", "About"})
             QVERIFY2(text.contains(QLatin1String(window)), window);
-        // A link inside the file moves within it; the viewer finds words.
+        // A link inside the file moves within it; a web link goes to the browser.
+        viewer->resize(600, 400);
+        QApplication::processEvents();
+        emit viewer->browser->anchorClicked(QUrl(QStringLiteral("#stories")));
+        QVERIFY(viewer->browser->verticalScrollBar()->value() > 0);
+        viewer->showTableOfContents();
+        QCOMPARE(viewer->browser->verticalScrollBar()->value(), 0);
+        emit viewer->browser->anchorClicked(QUrl(QStringLiteral("https://example.org/x")));
+        emit viewer->browser->anchorClicked(QUrl(QStringLiteral("file:///etc/passwd")));
+        QCOMPARE(int(fx->env().shellCalls().size()), 1);
+        QCOMPARE(fx->env().shellCalls()[0].second, QStringLiteral("https://example.org/x"));
         QVERIFY(viewer->findText(QStringLiteral("Strong's number")));
+        QVERIFY(viewer->browser->textCursor().hasSelection());
         viewer->close();
     }
 

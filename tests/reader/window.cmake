@@ -9,7 +9,3 @@ scrivela_add_test(tst_frmMain LIBS scrivela_reader SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/tst_frmMain.cpp ${READER_WINDOW_TEST_SUPPORT})
 target_include_directories(tst_frmMain PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/../core)
 target_compile_definitions(tst_frmMain PRIVATE SCRIVELA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-
-scrivela_add_test(tst_MainWindowKjv LIBS scrivela_reader SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/tst_MainWindowKjv.cpp ${READER_WINDOW_TEST_SUPPORT})
-target_include_directories(tst_MainWindowKjv PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/../core)
