@@ -10,7 +10,7 @@ cd "$here"
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libsqlite3-dev zlib1g-dev libbenchmark-dev
   libmythes-dev mythes-en-us
   libsword-dev libsword-utils sword-text-kjv sword-text-web sword-text-sparv

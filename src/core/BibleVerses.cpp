@@ -55,7 +55,7 @@ QString GetRtfHeader()
         "\\red255\\green255\\blue255;\\red0\\green0\\blue128;\\red0\\green128\\blue128;\\red0\\green128\\blue0;"
         "\\red128\\green0\\blue128;\\red128\\green0\\blue0;\\red128\\green128\\blue0;");
     h += QLatin1String("\\red128\\green128\\blue128;\\red192\\green192\\blue192;}");
-    h += QLatin1String("\\f0\\fs") + QString::number(2 * gFontSize);
+    h += QLatin1String("\\f0\\fs") + QString::number(2 * qint64(gFontSize));
     return h;
 }
 
@@ -118,7 +118,7 @@ QString BibleVerses::BuildVersesRTF(objDatabase& MySet, qint32 ShowDem, qint32* 
     if (gStartingUp) return QString();
     DefineSettings();
 
-    const QString sizePrefix = QStringLiteral("\\plain\\f0\\fs") + QString::number(2 * gFontSize);
+    const QString sizePrefix = QStringLiteral("\\plain\\f0\\fs") + QString::number(2 * qint64(gFontSize));
     int mode = ShowDem;
     if (mode != 1 && mode != 2) mode = gShowAllReference ? 1 : 2;
     bool referenced = false;

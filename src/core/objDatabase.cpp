@@ -375,6 +375,16 @@ void objDatabase::FindColor(qint64 ID, QVariant& vStart, QVariant& vEnd, qint16&
 void objDatabase::HighlightColorExecuteSQL(qint64 cID, int cStart, int cEnd, const QString& cColor)
 {
     const QString criterion = QStringLiteral("id=") + QString::number(cID);
+    // The old highlight is replaced in one transaction: when the new row
+    // can't be saved, the old one stays instead of being lost.
+    bool inTransaction = false;
+    skipFailure([&] {
+        if (m_db) {
+            m_db->Execute(QStringLiteral("begin immediate"));
+            inTransaction = true;
+        }
+    });
+    bool saved = false;
     bool found = false;
     skipFailure([&] {
         openSet(rsColor).FindFirst(criterion);
@@ -391,7 +401,10 @@ void objDatabase::HighlightColorExecuteSQL(qint64 cID, int cStart, int cEnd, con
         rsColor->SetField(QStringLiteral("End"), cEnd);
         rsColor->SetField(QStringLiteral("Colour"), cColor);
         rsColor->Update();
+        saved = true;
     });
+    if (inTransaction)
+        skipFailure([&] { m_db->Execute(saved ? QStringLiteral("commit") : QStringLiteral("rollback")); });
     RefreshColorRS();
 }
 

@@ -58,7 +58,7 @@ QString AppPaths::map(const QString& path)
     p.replace(QLatin1Char('\\'), QLatin1Char('/'));
     auto rest = [&](int n) { return p.mid(n); };
     const QString docs = QStringLiteral("c:/my documents");
-    if (p.startsWith(docs, Qt::CaseInsensitive)) {
+    if (p.startsWith(docs, Qt::CaseInsensitive) && (p.size() == docs.size() || p[docs.size()] == QLatin1Char('/'))) {
         QString r = rest(docs.size());
         return r.isEmpty() ? documentsFolder() : documentsFolder() + (r.startsWith('/') ? r : QLatin1Char('/') + r);
     }

@@ -31,7 +31,23 @@ int MessageService::show(const MessageBoxRequest& req, QWidget* parent)
     if (g_responder) return g_responder(r);
 
     QMessageBox box(parent ? parent : QApplication::activeWindow());
-    box.setWindowTitle(r.title);
+    prepare(box, r);
+    switch (box.exec()) {
+    case QMessageBox::Ok: return vbOK;
+    case QMessageBox::Cancel: return vbCancel;
+    case QMessageBox::Abort: return vbAbort;
+    case QMessageBox::Retry: return vbRetry;
+    case QMessageBox::Ignore: return vbIgnore;
+    case QMessageBox::Yes: return vbYes;
+    case QMessageBox::No: return vbNo;
+    default: return r.buttons() == vbOKOnly ? vbOK : vbCancel;
+    }
+}
+
+void MessageService::prepare(QMessageBox& box, const MessageBoxRequest& r)
+{
+    box.setWindowTitle(r.title.isEmpty() ? BuildInfo::programTitle() : r.title);
+    box.setTextFormat(Qt::PlainText);
     box.setText(r.prompt);
     switch (r.icon()) {
     case vbCritical: box.setIcon(QMessageBox::Critical); break;
@@ -40,24 +56,19 @@ int MessageService::show(const MessageBoxRequest& req, QWidget* parent)
     case vbInformation: box.setIcon(QMessageBox::Information); break;
     default: box.setIcon(QMessageBox::NoIcon); break;
     }
-    struct B { QMessageBox::StandardButton b; int result; };
-    std::vector<B> bs;
+    std::vector<QMessageBox::StandardButton> bs;
     switch (r.buttons()) {
-    case vbOKCancel: bs = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}; break;
-    case vbAbortRetryIgnore: bs = {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}}; break;
-    case vbYesNoCancel: bs = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}}; break;
-    case vbYesNo: bs = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}; break;
-    case vbRetryCancel: bs = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}; break;
-    default: bs = {{QMessageBox::Ok, vbOK}}; break;
+    case vbOKCancel: bs = {QMessageBox::Ok, QMessageBox::Cancel}; break;
+    case vbAbortRetryIgnore: bs = {QMessageBox::Abort, QMessageBox::Retry, QMessageBox::Ignore}; break;
+    case vbYesNoCancel: bs = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}; break;
+    case vbYesNo: bs = {QMessageBox::Yes, QMessageBox::No}; break;
+    case vbRetryCancel: bs = {QMessageBox::Retry, QMessageBox::Cancel}; break;
+    default: bs = {QMessageBox::Ok}; break;
     }
     QMessageBox::StandardButtons all;
-    for (auto& b : bs) all |= b.b;
+    for (QMessageBox::StandardButton b : bs) all |= b;
     box.setStandardButtons(all);
-    if ((r.style & vbDefaultButton2) && bs.size() > 1) box.setDefaultButton(bs[1].b);
-    int clicked = box.exec();
-    for (auto& b : bs)
-        if (clicked == b.b) return b.result;
-    return r.buttons() == vbOKOnly ? vbOK : vbCancel;
+    if ((r.style & vbDefaultButton2) && bs.size() > 1) box.setDefaultButton(bs[1]);
 }
 
 int MsgBox(const QString& prompt, int style, const QString& title)

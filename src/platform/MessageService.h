@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+class QMessageBox;
 class QWidget;
 
 // Buttons and icons, combined by adding them as the old message-box calls did.
@@ -40,6 +41,9 @@ public:
     static int show(const MessageBoxRequest& request, QWidget* parent = nullptr);
     static void setResponder(Responder responder);  // empty: real boxes again
     static bool hasResponder();
+    // Sets a box up for a request: title, the prompt as plain text (never
+    // read as HTML), icon, buttons and the default button.
+    static void prepare(QMessageBox& box, const MessageBoxRequest& request);
 };
 
 int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());

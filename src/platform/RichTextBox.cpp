@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QStringDecoder>
 #include <QTextDocumentFragment>
 #include <algorithm>
@@ -93,7 +94,12 @@ void RichTextBox::load(const QString& content, bool isRtf)
     m_rtf = isRtf ? content : QString();
     m_rtfCurrent = isRtf;
     m_textCurrent = false;
+    // A new text shows from its top left with the caret there, whatever the
+    // old text showed; in a hidden box, bringing the caret into a view of no
+    // height would otherwise leave the text scrolled by a line.
     select(0, 0);
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
     emit changed();
 }
 

@@ -59,6 +59,46 @@ QString unescapeValue(const QString& v)
     return out;
 }
 
+// Keys are trimmed when read, so blanks at either end of a key (such as
+// the update notice's " 1  0") and a leading ";" are written escaped.
+QString escapeKey(const QString& k)
+{
+    QString e = escapeValue(k);
+    e.replace(QLatin1Char('='), QStringLiteral("\\="));
+    e.replace(QLatin1Char('['), QStringLiteral("\\["));
+    QString out;
+    out.reserve(e.size() + 4);
+    int lead = 0;
+    while (lead < e.size() && (e[lead].isSpace() || (lead == 0 && e[lead] == QLatin1Char(';')))) {
+        out += QLatin1Char('\\');
+        out += e[lead++];
+    }
+    int trail = int(e.size());
+    while (trail > lead && e[trail - 1].isSpace()) --trail;
+    out += QStringView(e).mid(lead, trail - lead);
+    for (int i = trail; i < e.size(); ++i) {
+        out += QLatin1Char('\\');
+        out += e[i];
+    }
+    return out;
+}
+
+// The key part of a line without the blanks around it; an escaped blank
+// ("\ ") belongs to the key.
+QString trimmedKey(const QString& k)
+{
+    int b = 0;
+    while (b < k.size() && k[b].isSpace()) ++b;
+    int e = int(k.size());
+    while (e > b && k[e - 1].isSpace()) {
+        int slashes = 0;
+        for (int i = e - 2; i >= b && k[i] == QLatin1Char('\\'); --i) ++slashes;
+        if (slashes % 2) break;
+        --e;
+    }
+    return k.mid(b, e - b);
+}
+
 IniFile parse(const QString& path)
 {
     IniFile ini;
@@ -88,7 +128,7 @@ IniFile parse(const QString& path)
             if (line[i] == QLatin1Char('=')) { eq = i; break; }
         }
         if (eq <= 0 || !current) continue;
-        QString key = unescapeValue(line.left(eq).trimmed());
+        QString key = unescapeValue(trimmedKey(line.left(eq)));
         QString value = unescapeValue(line.mid(eq + 1));
         bool found = false;
         for (auto& e : current->entries)
@@ -96,14 +136,6 @@ IniFile parse(const QString& path)
         if (!found) current->entries.push_back({key, value});
     }
     return ini;
-}
-
-QString escapeKey(const QString& k)
-{
-    QString e = escapeValue(k);
-    e.replace(QLatin1Char('='), QStringLiteral("\\="));
-    e.replace(QLatin1Char('['), QStringLiteral("\\["));
-    return e;
 }
 
 void write(const QString& path, const IniFile& ini)

@@ -7,6 +7,7 @@
 #include "core/NumericValue.h"
 #include "core/WebLinks.h"
 #include "core/frmAddBibles.h"
+#include "core/frmEmail.h"
 #include "core/frmNotify.h"
 #include "core/objDatabase.h"
 #include "platform/ActiveToolBar.h"
@@ -582,7 +583,14 @@ void frmMain::RunToolCommand(const QString& id)
         {QStringLiteral("ID_Print"), {[](frmMain* m) { m->PrintVerses(); }, true}},
         {QStringLiteral("ID_FontStyle"), {[](frmMain* m) { m->FontStyle(); }, true}},
         {QStringLiteral("ID_FontColor"), {[](frmMain* m) { m->FontColor(); }, true}},
-        {QStringLiteral("ID_Email"), {[](frmMain* m) { SendEmail(m->rtfMain->Text()); }}},
+        // The mail window with the whole pane's text, as SendEmail shows it,
+        // run as the program's other modal windows are.
+        {QStringLiteral("ID_Email"),
+         {[](frmMain* m) {
+             frmEmail window(m);
+             window.Message = m->rtfMain->Text();
+             ModalRunner::run(&window);
+         }}},
         // The verse pane's own copy, paste and select-all.
         {QStringLiteral("ID_Copy"), {[](frmMain* m) { m->rtfMain->setFocus();
                                                  m->rtfMain->copy(); }}},

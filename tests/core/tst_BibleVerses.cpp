@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QtTest>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -75,6 +76,27 @@ private slots:
         QVERIFY(h.endsWith(QStringLiteral("}\\f0\\fs28")));
     }
 
+    void fontSizeIsWrittenTwiceInHalfPoints_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("halfPoints");
+        QTest::newRow("default") << 11 << "22";
+        QTest::newRow("zero") << 0 << "0";
+        QTest::newRow("negative") << -3 << "-6";
+        // a damaged settings file may hold any whole number: no overflow
+        QTest::newRow("beyond 31 bits when doubled") << 1073741824 << "2147483648";
+        QTest::newRow("largest") << std::numeric_limits<int>::max() << "4294967294";
+    }
+    void fontSizeIsWrittenTwiceInHalfPoints()
+    {
+        QFETCH(int, size);
+        QFETCH(QString, halfPoints);
+        gFontSize = size;
+        QVERIFY(GetRtfHeader().endsWith(QStringLiteral("}\\f0\\fs") + halfPoints));
+        const QString doc = m_verses->GetVerse(1, *m_db, 1, 1, 1, 1);
+        QCOMPARE(int(doc.count(QStringLiteral("\\plain\\f0\\fs") + halfPoints + QStringLiteral("\\b "))), 2);
+    }
+
     void colorToRgb_data()
     {
         QTest::addColumn<qint32>("colour");
@@ -118,6 +140,29 @@ private slots:
         QCOMPARE(doc, empty);
         QCOMPARE(m_verses->NotesRTF, empty);
         QVERIFY(m_db->Eof());
+    }
+
+    void storeThatWasNeverOpenedGivesEmptyBody()
+    {
+        // the start-up path when no Bible could be opened
+        objDatabase unopened;
+        const QString empty = defaultProlog() + QStringLiteral("\\li90\\fi-90 \\plain\\cf0") + kBraces;
+        QCOMPARE(m_verses->GetVerse(1, unopened, 1, 1, 0), empty);
+        QCOMPARE(m_verses->NotesRTF, empty);
+        QCOMPARE(m_verses->GetVerse(1, unopened, 1, 1, 5, 10, 1), empty);
+        QCOMPARE(m_verses->GetVersesSQL(unopened, QStringLiteral("select * from tblMain"), 0), empty);
+        gShowNotes = 1;
+        QCOMPARE(m_verses->GetVerse(1, unopened, 43, 3, 0), empty);
+        QVERIFY(m_verses->NotesRTF.isEmpty());
+        QVERIFY(unopened.Eof());
+        QVERIFY(m_env->messages().boxes().empty());
+        bool raised = false;
+        try {
+            m_verses->GetVersesFromIDOnly(unopened, 1, 3);
+        } catch (const DbError&) {
+            raised = true;
+        }
+        QVERIFY(raised);
     }
 
     void wholeChapterWithVerseZero_data()
@@ -164,6 +209,21 @@ private slots:
             QVERIFY(!doc.contains(BibleFixture::verseText(43, 3, 4)));
         }
         QCOMPARE(m_db->ID().toInt(), 5);
+    }
+
+    void versesRunningPastTheEndOfTheBible()
+    {
+        // Revelation 22:20 and 100 more: the last two verses of the file
+        const QString doc = m_verses->GetVerse(1, *m_db, 66, 22, 20, 100);
+        QCOMPARE(versesIn(doc), 2);
+        QVERIFY(doc.contains(verseLine(QStringLiteral("Revelation 22:20"), BibleFixture::verseText(66, 22, 20))));
+        QVERIFY(doc.endsWith(verseLine(QStringLiteral("21"), BibleFixture::verseText(66, 22, 21)) + kBraces));
+        QCOMPARE(m_db->ID().toInt(), 212);
+        // a book the file lacks: the empty body, and no end-of-Bible message
+        const QString none = m_verses->GetVerse(1, *m_db, 70, 1, 3);
+        QCOMPARE(none, defaultProlog() + QStringLiteral("\\li90\\fi-90 \\plain\\cf0") + kBraces);
+        QVERIFY(m_env->messages().boxes().empty());
+        QVERIFY(m_db->Eof());
     }
 
     void referenceModes()

@@ -208,6 +208,51 @@ private slots:
         QCOMPARE(db.chapter().toInt(), 22);
     }
 
+    void queryBCVTable_data()
+    {
+        QTest::addColumn<QVariant>("book");
+        QTest::addColumn<QVariant>("chapter");
+        QTest::addColumn<QVariant>("id");
+        QTest::addColumn<int>("howMany");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<int>("firstId");
+        QTest::addColumn<int>("rows");
+        // ids: Genesis 1-3 1-80, Exodus 1 81-102, John 3 103-138, John 4 139-192, Revelation 22 193-213
+        QTest::newRow("chapter") << QVariant(43) << QVariant(4) << QVariant(0) << 0 << true << 139 << 54;
+        QTest::newRow("chapter as texts") << QVariant("43") << QVariant("3") << QVariant() << 0 << true << 103 << 36;
+        QTest::newRow("negative count is a chapter") << QVariant(1) << QVariant(3) << QVariant(9) << -1 << true << 57 << 24;
+        QTest::newRow("strictly between") << QVariant(0) << QVariant(0) << QVariant(30) << 4 << true << 31 << 3;
+        QTest::newRow("count 1 selects nothing") << QVariant(1) << QVariant(1) << QVariant(5) << 1 << false << 193 << 21;
+        QTest::newRow("runs off the end") << QVariant(0) << QVariant(0) << QVariant(210) << 10 << true << 211 << 3;
+        QTest::newRow("past the end") << QVariant(0) << QVariant(0) << QVariant(213) << 5 << false << 193 << 21;
+        QTest::newRow("chapter the book lacks") << QVariant(43) << QVariant(5) << QVariant(1) << 0 << false << 193 << 21;
+        QTest::newRow("text that is no number") << QVariant("1 or 1=1") << QVariant(1) << QVariant(1) << 0 << false << 193 << 21;
+    }
+    void queryBCVTable()
+    {
+        QFETCH(QVariant, book);
+        QFETCH(QVariant, chapter);
+        QFETCH(QVariant, id);
+        QFETCH(int, howMany);
+        QFETCH(bool, found);
+        QFETCH(int, firstId);
+        QFETCH(int, rows);
+        KjvFixture f;
+        objDatabase& db = f.db;
+        QCOMPARE(db.QueryBCV(book, chapter, id, qint16(howMany)), found);
+        QCOMPARE(f.env.messages().prompts(),
+                 found ? QStringList() : QStringList{QStringLiteral("You are at the end of the Bible")});
+        db.Update();
+        QCOMPARE(db.ID().toInt(), firstId);
+        int n = 0;
+        while (!db.Eof()) {
+            ++n;
+            db.Movenext();
+        }
+        QCOMPARE(n, rows);
+        QVERIFY(!BusyPointer::isBusy());
+    }
+
     void membersReadTheCurrentRowLive()
     {
         KjvFixture f;
@@ -401,6 +446,30 @@ private slots:
         QCOMPARE(rowsOf(path, QStringLiteral("select count(*) from tblHighlight")), 2);
         // the reader's position is not touched
         QCOMPARE(db.ID().toInt(), 1);
+    }
+
+    void failedHighlightKeepsTheOldOne()
+    {
+        TestEnv env;
+        const QString path = makeKjv(env);
+        // A file that refuses one colour, so that saving the new row fails
+        // after the old row was deleted.
+        QVERIFY(BibleFixture::exec(path, {"create trigger refuse before insert on tblHighlight "
+                                          "when new.Colour = '99' begin select raise(abort, 'refused'); end"}));
+        objDatabase db;
+        db.OpenDatabase(QString());
+        db.HighlightColorExecuteSQL(9, 2, 5, QStringLiteral("4"));
+        db.HighlightColorExecuteSQL(9, 3, 8, QStringLiteral("99"));
+        QCOMPARE(rowsOf(path, QStringLiteral("select count(*) from tblHighlight where ID = 9")), 1);
+        QCOMPARE(rowsOf(path, QStringLiteral("select Colour from tblHighlight where ID = 9")), 4);
+        QVariant start, end;
+        qint16 colour = 0;
+        db.FindColor(9, start, end, colour);
+        QCOMPARE(start.toInt(), 2);
+        QCOMPARE(colour, qint16(4));
+        // and the next highlight is stored normally
+        db.HighlightColorExecuteSQL(9, 1, 3, QStringLiteral("5"));
+        QCOMPARE(rowsOf(path, QStringLiteral("select Colour from tblHighlight where ID = 9")), 5);
     }
 
     void changesOfOtherConnectionsShowAfterRefresh()

@@ -134,6 +134,21 @@ private slots:
         QTest::newRow("bracketed names") << "select [ID] from [tblMain] where [book] = 66" << QList<int>{6};
         QTest::newRow("alias") << "select m.id from tblMain m where m.book = 66" << QList<int>{6};
         QTest::newRow("count") << "select count(*) as id from tblMain" << QList<int>{6};
+        QTest::newRow("Top without where") << "select Top 1 * from tblMain" << QList<int>{1};
+        QTest::newRow("Top larger than the set") << "select top 10 id from tblMain where book = 1" << QList<int>{1, 2, 3, 4, 5};
+        QTest::newRow("Top 0") << "select top 0 * from tblMain" << QList<int>{};
+        QTest::newRow("Top with like") << "select top 2 * from tblMain where body like '*light*' or id = 6"
+                                       << QList<int>{3, 4};
+        QTest::newRow("top as a field name") << "select id as top from tblMain where id = 2" << QList<int>{2};
+        QTest::newRow("blanks after the last number") << "select * from tblMain where book = 66 and chapter = 22   "
+                                                       << QList<int>{6};
+        QTest::newRow("in list") << "select * from tblMain where id in (4, 2)" << QList<int>{2, 4};
+        QTest::newRow("between") << "select * from tblMain where id between 2 and 4" << QList<int>{2, 3, 4};
+        QTest::newRow("not like") << "select * from tblMain where body not like '*e*'" << QList<int>{};
+        QTest::newRow("like pattern from another field") << "select * from tblNotes where Note like Title" << QList<int>{};
+        QTest::newRow("hash pattern") << "select id from tblMain where body like '*# *'" << QList<int>{};
+        QTest::newRow("digits in set") << "select id from tblMain where body like '*[0-9]%*'" << QList<int>{4};
+        QTest::newRow("quote in a like pattern") << "select id from tblMain where body like '*it''*'" << QList<int>{2};
     }
     void dialect()
     {

@@ -6,6 +6,22 @@
 #include <QtTest>
 #include <sqlite3.h>
 
+namespace {
+
+// A small SQLite file made with SQLite itself; false when a statement fails.
+bool makeFile(const QString& path, const char* statements)
+{
+    sqlite3* raw = nullptr;
+    bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                              nullptr)
+              == SQLITE_OK;
+    ok = ok && sqlite3_exec(raw, statements, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(raw);
+    return ok;
+}
+
+}  // namespace
+
 class tst_JetLike : public QObject {
     Q_OBJECT
 private slots:
@@ -59,6 +75,19 @@ private slots:
         row("empty brackets match nothing", "a[]b", "ab", true);
         row("dash at end of set", "[a-]x", "-x", true);
         row("set ignores case", "[É]t?", "été", true);
+        row("negated range", "[!a-c]x", "dx", true);
+        row("negated range miss", "[!a-c]x", "bx", false);
+        row("negated range ignores case", "[!a-c]x", "Bx", false);
+        row("negated range needs a character", "[!a-c]", "", false);
+        row("negated range one character only", "[!a-c]", "dd", false);
+        row("question mark alone", "?", "a", true);
+        row("question mark alone on empty", "?", "", false);
+        row("question mark alone on two", "?", "ab", false);
+        row("hash alone", "#", "7", true);
+        row("hash alone on two digits", "#", "77", false);
+        row("hash alone on empty", "#", "", false);
+        row("star alone on non-ASCII", "*", "ÉTÉ", true);
+        row("empty pattern, blank value", "", " ", false);
         // ordinary characters
         row("underscore is literal", "a_c", "abc", false);
         row("underscore matches itself", "a_c", "a_c", true);
@@ -114,6 +143,47 @@ private slots:
         QVERIFY(cmp("abc", "abd") < 0);
         QVERIFY(cmp("ab", "abc") < 0);
         QVERIFY(cmp("b", "A") > 0);
+    }
+
+    void quotesInPatternsAndCriteria_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QList<int>>("ids");
+        QTest::newRow("doubled quote in like") << "select * from t where word like '*t''s*'" << QList<int>{1};
+        QTest::newRow("quote alone") << "select * from t where word like '*''*'" << QList<int>{1, 3};
+        QTest::newRow("doubled quote in =") << "select * from t where word = 'IT''S'" << QList<int>{1};
+        QTest::newRow("empty pattern") << "select * from t where word like ''" << QList<int>{2};
+        QTest::newRow("star only") << "select * from t where word like '*'" << QList<int>{1, 2, 3, 4};
+        QTest::newRow("negated range") << "select * from t where word like '[!a-c]*'" << QList<int>{1, 3, 4};
+        QTest::newRow("top 2") << "select top 2 * from t where word like '*'" << QList<int>{1, 2};
+        QTest::newRow("top 1 after blanks") << "select   top 1 * from t where id >   2" << QList<int>{3};
+    }
+    void quotesInPatternsAndCriteria()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QList<int>, ids);
+        TestEnv env;
+        const QString path = env.cRoot() + "/quotes.mdb";
+        QVERIFY(makeFile(path, "create table t (ID integer primary key, word text);"
+                               "insert into t values (4, 'Dove'); insert into t values (1, 'it''s');"
+                               "insert into t values (3, 'O''Neil'); insert into t values (2, '');"));
+        Workspace ws;
+        auto db = ws.OpenDatabase(path, false, true);
+        QList<int> got;
+        auto rs = db->OpenRecordset(sql);
+        while (!rs->Eof()) {
+            got << rs->Field("ID").toInt();
+            rs->MoveNext();
+        }
+        QCOMPARE(got, ids);
+        // the same text as a criterion of a find
+        auto all = db->OpenRecordset("t");
+        const int where = sql.indexOf(" where ");
+        if (where > 0 && !sql.contains("top")) {
+            all->FindFirst(sql.mid(where + 7));
+            QCOMPARE(all->NoMatch(), ids.isEmpty());
+            if (!ids.isEmpty()) QCOMPARE(all->Field("ID").toInt(), ids.front());
+        }
     }
 
     void likeInSqlUsesJetRules()

@@ -5,6 +5,8 @@
 #include "platform/Twips.h"
 #include "support/TestEnv.h"
 
+#include <QMessageBox>
+#include <QPushButton>
 #include <QtTest>
 
 class tst_PlatformServices : public QObject {
@@ -21,6 +23,9 @@ private slots:
         QTest::newRow("documents") << "c:\\my documents\\x.txt" << "documents" << "/x.txt";
         QTest::newRow("documents upper") << "C:\\My Documents" << "documents" << "";
         QTest::newRow("c root") << "c:\\" << "c" << "/";
+        QTest::newRow("documents folder name only") << "c:\\my documents\\" << "documents" << "/";
+        QTest::newRow("longer name is no documents") << "c:\\my documentsX\\y.txt" << "c" << "/my documentsX/y.txt";
+        QTest::newRow("documents as a file name") << "c:\\my documents.txt" << "c" << "/my documents.txt";
     }
     void folderMapping()
     {
@@ -49,6 +54,47 @@ private slots:
         QCOMPARE(env.messages().boxes()[0].buttons(), int(vbYesNo));
         QCOMPARE(env.messages().boxes()[0].title, QString("Scrivela"));
         QCOMPARE(env.messages().boxes()[1].title, QString("Title"));
+    }
+    void realBoxShowsThePromptAsPlainText_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("defaultButton");
+        QTest::addColumn<int>("icon");
+        QTest::newRow("OK") << int(vbOKOnly) << int(QMessageBox::Ok) << 0 << int(QMessageBox::NoIcon);
+        QTest::newRow("yes no, second default") << int(vbYesNo + vbQuestion + vbDefaultButton2)
+                                                << int(QMessageBox::Yes | QMessageBox::No) << int(QMessageBox::No)
+                                                << int(QMessageBox::Question);
+        QTest::newRow("yes no cancel") << int(vbYesNoCancel + vbExclamation)
+                                       << int(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) << 0
+                                       << int(QMessageBox::Warning);
+        QTest::newRow("critical OK") << int(vbCritical + vbOKOnly) << int(QMessageBox::Ok) << 0
+                                     << int(QMessageBox::Critical);
+        QTest::newRow("retry cancel") << int(vbRetryCancel + vbInformation)
+                                      << int(QMessageBox::Retry | QMessageBox::Cancel) << 0
+                                      << int(QMessageBox::Information);
+    }
+    void realBoxShowsThePromptAsPlainText()
+    {
+        QFETCH(int, style);
+        QFETCH(int, buttons);
+        QFETCH(int, defaultButton);
+        QFETCH(int, icon);
+        // the box is set up but never shown
+        QMessageBox box;
+        MessageBoxRequest r;
+        r.prompt = QStringLiteral("<b>Genesis</b> & <i>1:1</i>\nnot found");
+        r.style = style;
+        MessageService::prepare(box, r);
+        QCOMPARE(box.textFormat(), Qt::PlainText);
+        QCOMPARE(box.text(), r.prompt);
+        QCOMPARE(int(box.standardButtons()), buttons);
+        QCOMPARE(int(box.icon()), icon);
+        QCOMPARE(box.defaultButton() ? int(box.standardButton(box.defaultButton())) : 0, defaultButton);
+        QVERIFY(!box.windowTitle().isEmpty());
+        r.title = QStringLiteral("Own title");
+        MessageService::prepare(box, r);
+        QCOMPARE(box.windowTitle(), QStringLiteral("Own title"));
     }
     void dialogResponderAndCancel()
     {
@@ -88,5 +134,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_PlatformServices)
+QTEST_MAIN(tst_PlatformServices)
 #include "tst_PlatformServices.moc"

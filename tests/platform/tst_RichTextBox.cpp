@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QtTest>
@@ -463,6 +464,64 @@ private slots:
         QVERIFY(target.Text().startsWith(QStringLiteral("a\rbnote: ")));
         source.paste();
         QVERIFY(!source.Text().contains(QStringLiteral("a\rb")));
+    }
+
+    void newTextShowsFromTheTop_data()
+    {
+        QTest::addColumn<bool>("rtf");
+        QTest::newRow("RTF") << true;
+        QTest::newRow("plain text") << false;
+    }
+
+    // A new text shows from its first line with the caret there, in a shown
+    // box scrolled down before and in a box filled while hidden.
+    void newTextShowsFromTheTop()
+    {
+        QFETCH(bool, rtf);
+        std::vector<rtffixture::Verse> verses;
+        QStringList lines;
+        for (int v = 1; v <= 120; ++v) {
+            verses.push_back({QStringLiteral("Genesis"), 1, v, kGen1, 0, 0, 0, QString()});
+            lines << QStringLiteral("%1 %2").arg(v).arg(kGen1);
+        }
+        const QString page = rtf ? rtffixture::versePage(verses) : lines.join(QStringLiteral("\r\n"));
+        auto assign = [&](RichTextBox& box) { rtf ? box.setTextRTF(page) : box.setText(page); };
+        auto showsTheTop = [](RichTextBox& box) {
+            const QRect first = box.cursorRect(QTextCursor(box.document()));
+            return box.verticalScrollBar()->value() == 0 && box.horizontalScrollBar()->value() == 0
+                   && box.SelStart() == 0 && box.SelLength() == 0 && first.top() >= 0
+                   && first.bottom() < box.viewport()->height();
+        };
+
+        RichTextBox box;
+        box.setReadOnly(true);
+        box.resize(320, 200);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        assign(box);
+        QVERIFY(box.verticalScrollBar()->maximum() > 0);
+        QCOMPARE(box.verticalScrollBar()->value(), 0);
+        QVERIFY(showsTheTop(box));
+
+        box.setSelStart(int(box.Text().size()) - 1);
+        box.verticalScrollBar()->setValue(box.verticalScrollBar()->maximum());
+        QVERIFY(box.verticalScrollBar()->value() > 0);
+        assign(box);
+        QCOMPARE(box.verticalScrollBar()->value(), 0);
+        QVERIFY(showsTheTop(box));
+
+        // A pane filled before its window is shown and has given it a size.
+        QWidget window;
+        auto* pane = new RichTextBox(&window);
+        pane->setReadOnly(true);
+        pane->setGeometry(0, 0, 0, 0);
+        assign(*pane);
+        window.resize(320, 200);
+        pane->setGeometry(0, 0, 320, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(pane->verticalScrollBar()->value(), 0);
+        QVERIFY(showsTheTop(*pane));
     }
 
     void readOnlyKeepsCaretAndKeyboardSelection()

@@ -8,6 +8,7 @@
 #include "platform/DbEngine.h"
 #include "platform/Tool.h"
 #include "reader/frmMain.h"
+#include "support/BibleFileWriter.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
@@ -18,7 +19,6 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QStandardPaths>
-#include <sqlite3.h>
 
 int CommandsFixture::idOf(int book, int chapter, int verse)
 {
@@ -28,57 +28,22 @@ int CommandsFixture::idOf(int book, int chapter, int verse)
 bool CommandsFixture::writeBible(const QString& path, const QString& fileName, const QString& translation,
                                  const QString& tag, const Verses& verses)
 {
-    QFile::remove(path);
     QDir().mkpath(QFileInfo(path).absolutePath());
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
-        sqlite3_close(db);
-        return false;
-    }
-    auto exec = [db](const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; };
-    auto bindText = [](sqlite3_stmt* st, int i, const QString& text) {
-        const QByteArray utf8 = text.toUtf8();
-        sqlite3_bind_text(st, i, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-    };
-    bool ok = exec("CREATE TABLE tblMain (ID INTEGER PRIMARY KEY, book INTEGER, chapter INTEGER, verse INTEGER, "
-                   "body TEXT)") &&
-              exec("CREATE TABLE tblInfo (FileName TEXT, Translation TEXT, URL TEXT)") &&
-              exec("CREATE TABLE tblNotes (ID INTEGER, Note TEXT, Title TEXT)") &&
-              exec("CREATE TABLE tblHighlight (ID INTEGER, start INTEGER, End INTEGER, Colour TEXT)") &&
-              exec("BEGIN");
-    sqlite3_stmt* st = nullptr;
-    ok = ok && sqlite3_prepare_v2(db, "INSERT INTO tblMain VALUES (?,?,?,?,?)", -1, &st, nullptr) == SQLITE_OK;
-    for (int b = 1; ok && b <= 66; ++b)
-        for (int c = 1; ok && c <= kChapters; ++c)
-            for (int v = 1; ok && v <= kVerses; ++v) {
+    BibleFileWriter::Bible bible;
+    for (int b = 1; b <= 66; ++b)
+        for (int c = 1; c <= kChapters; ++c)
+            for (int v = 1; v <= kVerses; ++v) {
                 auto given = verses.find({b, c, v});
-                const QString body = given != verses.end()
+                bible.verses.append({idOf(b, c, v), b, c, v,
+                                     given != verses.end()
                                          ? given->second
-                                         : QStringLiteral("%1 verse text %2.%3.%4").arg(tag).arg(b).arg(c).arg(v);
-                sqlite3_bind_int(st, 1, idOf(b, c, v));
-                sqlite3_bind_int(st, 2, b);
-                sqlite3_bind_int(st, 3, c);
-                sqlite3_bind_int(st, 4, v);
-                bindText(st, 5, body);
-                ok = sqlite3_step(st) == SQLITE_DONE;
-                sqlite3_reset(st);
+                                         : QStringLiteral("%1 verse text %2.%3.%4").arg(tag).arg(b).arg(c).arg(v)});
             }
-    sqlite3_finalize(st);
-    st = nullptr;
-    ok = ok && sqlite3_prepare_v2(db, "INSERT INTO tblInfo VALUES (?,?,'')", -1, &st, nullptr) == SQLITE_OK;
-    if (ok) {
-        bindText(st, 1, fileName);
-        bindText(st, 2, translation);
-        ok = sqlite3_step(st) == SQLITE_DONE;
-    }
-    sqlite3_finalize(st);
-    ok = exec("COMMIT") && ok;
-    sqlite3_close(db);
+    bible.info = BibleFileWriter::Info{fileName, translation, QStringLiteral("")};
     // SQLite reads its size from the file's header: the sparse tail only
     // makes the file as large as a Bible must be to be listed.
-    QFile file(path);
-    return ok && file.resize(5400000);
+    bible.size = 5400000;
+    return BibleFileWriter::write(path, bible);
 }
 
 bool CommandsFixture::writeThreeBibles(const TestEnv& env)

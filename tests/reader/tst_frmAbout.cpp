@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 class tst_frmAbout : public QObject {
@@ -123,6 +124,41 @@ private slots:
             QCOMPARE(env.shellCalls()[0].second, bin + QLatin1Char('/') + started);
             QVERIFY(env.messages().boxes().empty());
         }
+    }
+
+    void aWindowOfItsOwnKind()
+    {
+        TestEnv env;
+        QWidget owner;
+        owner.setGeometry(100, 100, 800, 600);
+        owner.show();
+        frmAbout about(&owner);
+        QCOMPARE(about.lblVersion->font().pointSizeF(), 18.0);
+        QVERIFY(about.lblVersion->text().startsWith(QStringLiteral("Ver: ")));
+        QCOMPARE(about.lblVersion->text().count(QLatin1Char('.')), 2);
+        QCOMPARE(about.cmdOK->text(), QStringLiteral("OK"));
+        // A tool window without minimise and maximise buttons, kept out of the task bar.
+        QCOMPARE(about.windowType(), Qt::Tool);
+        QVERIFY(!(about.windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(about.windowFlags() & Qt::WindowMaximizeButtonHint));
+        about.show();
+        QCOMPARE(about.frameGeometry().center(), owner.frameGeometry().center());
+        // Fixed in size.
+        QCOMPARE(about.minimumSize(), about.maximumSize());
+        // OK is the cancel button too: Escape closes the box.
+        QTest::keyClick(&about, Qt::Key_Escape);
+        QVERIFY(!about.isVisible());
+        QVERIFY(env.messages().boxes().empty());
+        QVERIFY(env.shellCalls().empty());
+    }
+
+    void splashIsCentredOnTheScreen()
+    {
+        frmSplash splash;
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            QCOMPARE(splash.geometry().center(), screen->geometry().center());
+        QVERIFY(splash.windowTitle().isEmpty());
+        QCOMPARE(splash.findChildren<QLabel*>().size(), 1);  // one picture box
     }
 
     void splashWindow()

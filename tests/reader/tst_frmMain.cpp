@@ -5,16 +5,19 @@
 #include "core/BibleVerses.h"
 #include "core/Globals.h"
 #include "core/WebLinks.h"
+#include "core/frmEmail.h"
 #include "core/frmNotify.h"
 #include "core/objDatabase.h"
 #include "platform/ActiveToolBar.h"
 #include "platform/AppPaths.h"
+#include "platform/CommonDialog.h"
 #include "platform/HelpViewer.h"
 #include "platform/KeyedSplitter.h"
 #include "platform/RichTextBox.h"
 #include "platform/SettingsStore.h"
 #include "platform/StatusBar.h"
 #include "platform/Tool.h"
+#include "platform/ToolTable.h"
 #include "platform/TreeView.h"
 #include "platform/Twips.h"
 #include "reader/MainToolSet.h"
@@ -94,6 +97,22 @@ private:
     QStringList* m_log;
 };
 
+// A window that runs a check when it is closed.
+class ClosingWindow : public QWidget {
+public:
+    explicit ClosingWindow(std::function<void()> onClose) : QWidget(nullptr, Qt::Window), m_onClose(std::move(onClose)) {}
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        if (m_onClose) m_onClose();
+        QWidget::closeEvent(e);
+    }
+
+private:
+    std::function<void()> m_onClose;
+};
+
 const char* const kWindowTools[] = {
     "ID_SearchVerses",          "ID_Query",        "ID_SearchNotes",       "ID_Add/EditNotes",
     "ID_Bookmark/TopicOrganizer", "ID_Strong'sReference", "ID_Easton'sDictionary", "ID_Dictionary",
@@ -120,6 +139,13 @@ class tst_frmMain : public QObject {
         fx->markNoticesSeen();
         return fx->start();
     }
+    // A start with one setting written beforehand, in a window that is not maximised.
+    frmMain* startWithSetting(const QString& section, const QString& key, const QString& value)
+    {
+        SaveSetting(QStringLiteral("max"), QStringLiteral("max"), QStringLiteral("no"));
+        SaveSetting(section, key, value);
+        return startReader();
+    }
     void registerFake(const QString& id, QStringList* log, int* made = nullptr)
     {
         registered << id;
@@ -136,6 +162,7 @@ private slots:
         for (const QString& id : registered) WindowRegistry::remove(id);
         registered.clear();
         fx.reset();
+        CommonDialog::setResponder({});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -238,9 +265,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, caption);
         QFETCH(bool, opened);
-        SaveSetting(QStringLiteral("max"), QStringLiteral("max"), QStringLiteral("no"));
-        SaveSetting(section, key, value);
-        frmMain* m = startReader();
+        frmMain* m = startWithSetting(section, key, value);
         QVERIFY(m);
         QVERIFY(m->isVisible());
         QCOMPARE(m->windowTitle(), caption);
@@ -250,6 +275,34 @@ private slots:
         // The program goes on working: the next chapter, or a Bible chosen from the list.
         m->RunToolCommand(QStringLiteral("ID_NextChapter"));
         if (opened) QCOMPARE(position(), (Verse{1, 2, 1}));
+    }
+
+    void startupSelectsTheBibleInTheListOnly_data()
+    {
+        QTest::addColumn<QString>("bible");  // empty: no setting
+        QTest::addColumn<int>("selected");
+        QTest::newRow("new user") << QString() << 0;
+        QTest::newRow("Bible 0") << "0" << 0;
+        QTest::newRow("removed Bible 1") << "1" << -1;
+        QTest::newRow("Bible 99") << "99" << -1;
+    }
+    void startupSelectsTheBibleInTheListOnly()
+    {
+        QFETCH(QString, bible);
+        QFETCH(int, selected);
+        if (!bible.isEmpty()) SaveSetting(QStringLiteral("Startupdatabase"), QStringLiteral("database"), bible);
+        SaveSetting(QStringLiteral("StartupBook"), QStringLiteral("database"), QStringLiteral("45"));
+        SaveSetting(QStringLiteral("StartupChapter"), QStringLiteral("database"), QStringLiteral("8"));
+        frmMain* m = startReader();
+        QVERIFY(m);
+        QApplication::processEvents();
+        QCOMPARE(m->toolbar->Tools(QStringLiteral("ID_OpenBible"))->listIndex(), selected);
+        // The selection made from code ran no Bible change: nothing written, Romans 8 still shown.
+        QCOMPARE(setting("Startupdatabase", "database"), bible.isEmpty() ? QStringLiteral("<none>") : bible);
+        if (selected == 0) {
+            QCOMPARE(position(), (Verse{45, 8, 1}));
+            QCOMPARE(shownVerses(m).first(), (Verse{45, 8, 1}));
+        }
     }
 
     void toolbarLayoutFile_data()
@@ -403,6 +456,9 @@ private slots:
         QTest::newRow("Psalm 5 previous book") << false << 19 << 5 << 0 << "ID_PreviousBook" << 18 << 1 << 1 << 3 << "";
         QTest::newRow("Revelation 22:19 next verse") << false << 66 << 22 << 19 << "ID_NextVerse" << 66 << 22 << 20 << 2 << "";
         QTest::newRow("Revelation 22:20 next verse") << false << 66 << 22 << 20 << "ID_NextVerse" << 66 << 22 << 20 << 2 << end;
+        QTest::newRow("Revelation 22:21 next verse") << false << 66 << 22 << 21 << "ID_NextVerse" << 66 << 22 << 21 << 1 << end;
+        QTest::newRow("Revelation 21 next chapter") << false << 66 << 21 << 0 << "ID_NextChapter" << 66 << 22 << 1 << 21 << "";
+        QTest::newRow("Genesis 1:2 previous chapter") << false << 1 << 1 << 2 << "ID_PreviousChapter" << 1 << 1 << 2 << 101 << begin;
         QTest::newRow("John 3:16 previous verse") << false << 43 << 3 << 16 << "ID_PreviousVerse" << 43 << 3 << 15 << 101 << "";
         QTest::newRow("John 3:16 next verse") << false << 43 << 3 << 16 << "ID_NextVerse" << 43 << 3 << 17 << 101 << "";
         QTest::newRow("John 3:36 next verse") << false << 43 << 3 << 36 << "ID_NextVerse" << 43 << 4 << 1 << 101 << "";
@@ -964,6 +1020,296 @@ private slots:
         fx->modalWindows.clear();
         m->close();
         QVERIFY(fx->modalWindows.isEmpty());
+    }
+
+    // ---- every tool of the tool set ------------------------------------------------
+
+    void everyToolClickLeavesAWorkingReader_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<bool>("bibleOpen");
+        for (const bool open : {true, false})
+            for (const ToolTable::Tool& t : MainToolSet::table().tools)
+                if (t.kind != ToolKind::ComboBox)
+                    QTest::addRow("%s%s", qPrintable(t.id), open ? "" : " without a Bible") << t.id << open;
+    }
+    void everyToolClickLeavesAWorkingReader()
+    {
+        QFETCH(QString, tool);
+        QFETCH(bool, bibleOpen);
+        // Bible 99: nothing is open, the panes are empty.
+        if (!bibleOpen) SaveSetting(QStringLiteral("Startupdatabase"), QStringLiteral("database"), QStringLiteral("99"));
+        frmMain* m = startReader();
+        QVERIFY(m);
+        if (bibleOpen) showFrom(m, 43, 3, 16);
+        // Every box is answered No, every dialog cancelled.
+        for (int i = 0; i < 8; ++i) fx->env().messages().answer(vbNo);
+        QList<CommonDialog::Kind> dialogs;
+        CommonDialog::setResponder([&dialogs](CommonDialog::Kind kind, CommonDialog& d) {
+            dialogs << kind;
+            d.FileName.clear();
+            return false;
+        });
+        m->toolbar->Tools(tool)->action()->trigger();  // the user's click
+        QApplication::processEvents();
+        QVERIFY(!QApplication::activeModalWidget());
+        if (tool == QLatin1String("ID_Exit")) {
+            QVERIFY(m->isUnloaded());
+            QCOMPARE(setting("max", "max"), QStringLiteral("yes"));
+            if (bibleOpen) QCOMPARE(setting("StartupBook", "database"), QStringLiteral("43"));
+            return;
+        }
+        QVERIFY(!m->isUnloaded());
+        QVERIFY(m->isVisible());
+        QCOMPARE(gMainForm, m);
+        // A help dialog only where help was asked for; the others cancelled.
+        for (CommonDialog::Kind kind : dialogs) QVERIFY(kind != CommonDialog::Kind::Help);
+        // Windows the tool left open go with the test.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != m && w->isVisible()) w->close();
+        if (!bibleOpen) {
+            // The user picks a Bible from the list and reads on.
+            Tool* list = m->toolbar->Tools(QStringLiteral("ID_OpenBible"));
+            QVERIFY(list->setListIndex(0));
+            m->ChangeBibleFromCombo(list);
+            m->tree_NodeClick(QStringLiteral("43:3"));
+        }
+        // The reader still reads and moves.
+        QVERIFY(!m->rtfMain->Text().trimmed().isEmpty());
+        const Verse at = position();
+        QVERIFY(at.book >= 1 && at.book <= 66);
+        fx->env().messages().clear();
+        m->RunToolCommand(QStringLiteral("ID_NextChapter"));
+        QVERIFY(position() != at);
+        QVERIFY(fx->env().messages().boxes().empty());
+    }
+
+    void commandsReachWhatTheyRun_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("reached");  // dialog kind, modal window or window class
+        QTest::newRow("save") << "ID_SaveVerses" << "dialog 0";
+        QTest::newRow("print") << "ID_Print" << "dialog 2";
+        QTest::newRow("font") << "ID_FontStyle" << "dialog 3";
+        QTest::newRow("colour") << "ID_FontColor" << "dialog 4";
+        QTest::newRow("chooser") << "ID_OpenNewBible" << "modal frmOpenNewBible";
+        QTest::newRow("mail") << "ID_Email" << "modal frmEmail";
+        QTest::newRow("add-ons") << "ID_AddNewBible" << "window frmAddBibles";
+        QTest::newRow("customise") << "ID_CustomizeToolbar" << "window ToolCustomizeDialog";
+        QTest::newRow("about") << "ID_About" << "window frmAbout";
+    }
+    void commandsReachWhatTheyRun()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QString, reached);
+        frmMain* m = startReader();
+        QVERIFY(m);
+        QStringList got;
+        CommonDialog::setResponder([&got](CommonDialog::Kind kind, CommonDialog&) {
+            got << QStringLiteral("dialog %1").arg(int(kind));
+            return false;
+        });
+        fx->env().messages().answer(vbOK);
+        const QWidgetList shown = QApplication::topLevelWidgets();
+        const QSet<QWidget*> before(shown.begin(), shown.end());
+        m->RunToolCommand(tool);
+        for (const QString& w : fx->modalWindows) got << QStringLiteral("modal ") + w;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (!before.contains(w) && w->isVisible()) {
+                got << QStringLiteral("window ") + QString::fromLatin1(w->metaObject()->className());
+                w->close();
+            }
+        QCOMPARE(got, QStringList{reached});
+        // The tool bar is usable again afterwards.
+        QVERIFY(m->toolbar->isEnabled());
+    }
+
+    void idsInAnotherCaseDoNothing()
+    {
+        frmMain* m = startReader();
+        QVERIFY(m);
+        const QString page = m->rtfMain->Text();
+        const int windows = int(QApplication::topLevelWidgets().size());
+        for (const ToolTable::Tool& t : MainToolSet::table().tools) {
+            for (const QString& id : {t.id.toLower(), t.id.toUpper(), t.id + QLatin1Char(' '), t.id.mid(3)}) {
+                m->RunToolCommand(id);
+                QVERIFY2(!m->isUnloaded(), qPrintable(id));
+                QCOMPARE(gShowNotes, 2);
+                QCOMPARE(m->splitter->count(), 3);
+                QCOMPARE(int(gFontHighlightColorNumber), 3);
+                QCOMPARE(position(), (Verse{1, 1, 1}));
+                QCOMPARE(m->rtfMain->Text(), page);
+                QVERIFY2(fx->env().messages().boxes().empty(), qPrintable(id));
+                QVERIFY2(fx->env().shellCalls().empty(), qPrintable(id));
+                QVERIFY2(fx->modalWindows.isEmpty(), qPrintable(id));
+                QCOMPARE(int(QApplication::topLevelWidgets().size()), windows);
+            }
+        }
+    }
+
+    void emailSendsTheWholePaneEvenWithASelection()
+    {
+        frmMain* m = startReader();
+        QVERIFY(m);
+        m->rtfMain->setSelStart(2);
+        m->rtfMain->setSelLength(5);
+        QString mailed;
+        fx->onModal = [&mailed](QWidget* w) {
+            if (auto* mail = qobject_cast<frmEmail*>(w)) mailed = mail->Message;
+        };
+        m->RunToolCommand(QStringLiteral("ID_Email"));
+        QCOMPARE(fx->modalWindows, QStringList{QStringLiteral("frmEmail")});
+        QCOMPARE(mailed, m->rtfMain->Text());
+        QVERIFY(mailed.contains(QStringLiteral("Book1 1:3 text")));
+    }
+
+    void videosAnsweredNoOpensNothing()
+    {
+        frmMain* m = startReader();
+        QVERIFY(m);
+        const int windows = int(QApplication::topLevelWidgets().size());
+        fx->env().messages().answer(vbNo);
+        m->RunToolCommand(QStringLiteral("ID_Videos"));
+        QCOMPARE(int(fx->env().messages().boxes().size()), 1);
+        QVERIFY(fx->env().shellCalls().empty());
+        QVERIFY(fx->modalWindows.isEmpty());
+        QCOMPARE(int(QApplication::topLevelWidgets().size()), windows);
+    }
+
+    void restoreWithoutGoodConfigChangesNothing()
+    {
+        frmMain* m = startReader();
+        QVERIFY(m);
+        QVERIFY(m->toolbar->setBarVisible(QStringLiteral("Search"), false));
+        const QStringList standard = m->toolbar->barItems(QStringLiteral("Standard"));
+        // A folder of that name is no configuration file either.
+        QDir().mkpath(fx->env().programFolder() + QStringLiteral("/good.cfg"));
+        m->RunToolCommand(QStringLiteral("ID_RestoreToolbar"));
+        QVERIFY(!m->toolbar->isBarVisible(QStringLiteral("Search")));
+        QCOMPARE(m->toolbar->barItems(QStringLiteral("Standard")), standard);
+        QVERIFY(fx->env().messages().boxes().empty());
+    }
+
+    // ---- exit sequence order -------------------------------------------------------
+
+    void exitSequenceRunsInItsOrder()
+    {
+        if (!fx->installFixtureBible()) QFAIL("no fixture");
+        SaveSetting(QStringLiteral("new"), QStringLiteral("gospel"), QStringLiteral("yes"));
+        frmMain* m = fx->start();
+        QVERIFY(m);
+        m->tree_NodeClick(QStringLiteral("45:8"));
+        QVERIFY(!QFileInfo::exists(frmMain::layoutFile()));
+        QStringList log;
+        registered << QStringLiteral("ID_Query");
+        WindowRegistry::addWindow(QStringLiteral("ID_Query"), [&log](QWidget*) {
+            return new ClosingWindow([&log] {
+                log << (QFileInfo::exists(frmMain::layoutFile()) ? QStringLiteral("closed after layout")
+                                                                 : QStringLiteral("closed before layout"));
+            });
+        });
+        m->RunToolCommand(QStringLiteral("ID_Query"));
+        fx->onModal = [&log](QWidget* w) {
+            if (!qobject_cast<frmNotify*>(w)) return;
+            // The placement, position and display settings come after the notice.
+            log << QStringLiteral("notice max=%1 book=%2 notes=%3")
+                       .arg(setting("max", "max"), setting("StartupBook", "database"), setting("options", "ShowNotes"));
+        };
+        m->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(log, QStringList({QStringLiteral("closed after layout"),
+                                   QStringLiteral("notice max=<none> book=<none> notes=<none>")}));
+        QCOMPARE(setting("max", "max"), QStringLiteral("yes"));
+        QCOMPARE(setting("StartupBook", "database"), QStringLiteral("45"));
+        QCOMPARE(setting("options", "ShowNotes"), QStringLiteral("2"));
+    }
+
+    void exitGoesOnWhenTheLayoutCannotBeSaved()
+    {
+        // "main.txt" is a folder: it can be neither loaded nor written.
+        QVERIFY(QDir().mkpath(frmMain::layoutFile()));
+        frmMain* m = startReader();
+        QVERIFY(m);
+        QVERIFY(m->toolbar->isBarVisible(QStringLiteral("Tools")));
+        m->tree_NodeClick(QStringLiteral("43:3"));
+        m->close();
+        QVERIFY(m->isUnloaded());
+        QVERIFY(QFileInfo(frmMain::layoutFile()).isDir());
+        QCOMPARE(setting("max", "max"), QStringLiteral("yes"));
+        QCOMPARE(setting("StartupBook", "database"), QStringLiteral("43"));
+        QCOMPARE(setting("StartupChapter", "database"), QStringLiteral("3"));
+        QCOMPARE(setting("options", "VersesPerPage"), QStringLiteral("100"));
+        QVERIFY(fx->env().messages().boxes().empty());
+    }
+
+    void closingKeepsTheSavedRectangle_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("max");
+        QTest::addColumn<bool>("leftKept");
+        QTest::addColumn<bool>("restKept");
+        QTest::newRow("maximised") << int(Qt::WindowMaximized) << "yes" << true << true;
+        QTest::newRow("minimised") << int(Qt::WindowMinimized) << "yes" << true << true;
+        QTest::newRow("normal at left 50") << int(Qt::WindowNoState) << "no" << true << false;
+    }
+    void closingKeepsTheSavedRectangle()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, max);
+        QFETCH(bool, leftKept);
+        QFETCH(bool, restKept);
+        Twips::setDpiForTests(96);
+        frmMain* m = startReader();
+        QVERIFY(m);
+        for (const char* key : {"MainLeft", "MainTop", "MainWidth", "MainHeight"})
+            SaveSetting(QStringLiteral("Settings"), QLatin1String(key), QStringLiteral("4321"));
+        m->setWindowState(Qt::WindowNoState);
+        m->setGeometry(Twips::toPixels(50), Twips::toPixels(3000), Twips::toPixels(9000), Twips::toPixels(6000));
+        m->setWindowState(Qt::WindowStates(state));
+        QCOMPARE(m->isMinimized(), state == int(Qt::WindowMinimized));
+        m->close();
+        Twips::setDpiForTests(0);
+        QCOMPARE(setting("max", "max"), max);
+        QCOMPARE(setting("Settings", "MainLeft") == QLatin1String("4321"), leftKept);
+        QCOMPARE(setting("Settings", "MainTop") == QLatin1String("4321"), restKept);
+        QCOMPARE(setting("Settings", "MainWidth") == QLatin1String("4321"), restKept);
+        QCOMPARE(setting("Settings", "MainHeight") == QLatin1String("4321"), restKept);
+        if (!restKept) QCOMPARE(setting("Settings", "MainWidth"), QStringLiteral("9000"));
+    }
+
+    void hugeNumbersInTheSettingsStartAllTheSame_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("left") << "Settings" << "MainLeft" << "1e300";
+        QTest::newRow("width") << "Settings" << "MainWidth" << "1e300";
+        QTest::newRow("height negative") << "Settings" << "MainHeight" << "-1e300";
+        QTest::newRow("splitter top") << "options" << "splittertop" << "1e300";
+        QTest::newRow("splitter width") << "options" << "splitterwidth" << "-1e300";
+        QTest::newRow("book") << "StartupBook" << "database" << "1e300";
+        QTest::newRow("chapter") << "StartupChapter" << "database" << "99999999999";
+        QTest::newRow("Bible") << "Startupdatabase" << "database" << "1e300";
+        QTest::newRow("Bible negative") << "Startupdatabase" << "database" << "-2";
+        QTest::newRow("notes mode") << "options" << "ShowNotes" << "1e300";
+    }
+    void hugeNumbersInTheSettingsStartAllTheSame()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        frmMain* m = startWithSetting(section, key, value);
+        QVERIFY(m);
+        QVERIFY(m->isVisible());
+        QVERIFY(m->width() >= m->minimumWidth());
+        QVERIFY(m->width() <= QWIDGETSIZE_MAX);
+        // The user can still go to a chapter and choose a Bible.
+        m->toolbar->Tools(QStringLiteral("ID_OpenBible"))->setListIndex(0);
+        m->ChangeBibleFromCombo(m->toolbar->Tools(QStringLiteral("ID_OpenBible")));
+        m->tree_NodeClick(QStringLiteral("43:3"));
+        QCOMPARE(position(), (Verse{43, 3, 1}));
+        m->close();
+        QVERIFY(m->isUnloaded());
     }
 
     void statusTextComesFromTheBibleStore()
