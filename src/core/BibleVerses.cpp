@@ -5,20 +5,12 @@
 #include "core/objDatabase.h"
 
 #include <QStringView>
+#include "platform/SkipFailure.h"
 
 namespace {
 
 const QLatin1String kClosing(" }}}}}}}}}}}}}}}}}}}}}}}}}}}}}");   // a blank and 29 braces
 static_assert(sizeof(" }}}}}}}}}}}}}}}}}}}}}}}}}}}}}") == 31);
-
-template <typename F>
-void skipFailure(F&& step)
-{
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
-}
 
 QString indentText()
 {

@@ -7,6 +7,7 @@
 #include "core/NumericValue.h"
 #include "core/objDatabase.h"
 #include "platform/SettingsStore.h"
+#include "platform/SkipFailure.h"
 #include "platform/Twips.h"
 
 #include <QCoreApplication>
@@ -15,16 +16,6 @@
 
 namespace {
 bool g_ended = false;
-
-// One step of the sequence: a failure skips the step only.
-template <typename F>
-void step(F&& f)
-{
-    try {
-        f();
-    } catch (...) {
-    }
-}
 
 double setting(const char* section, const char* key, const QString& defaultValue)
 {
@@ -45,18 +36,18 @@ void Main()
 
     // 1-2: the global state.
     gStartingUp = true;
-    step([] { InitializeGlobals(); });
+    skipFailure([] { InitializeGlobals(); });
 
     // 3: the splash window while the Bibles are found.
-    step([&] {
+    skipFailure([&] {
         if (windows) windows->showSplash();
     });
 
     // 4: without "kjv.mdb" the program ends here (after its message).
     bool found = true;
-    step([&] { found = FindInstalledBibles(); });
+    skipFailure([&] { found = FindInstalledBibles(); });
     if (!found) {
-        step([&] {
+        skipFailure([&] {
             if (windows) windows->unloadSplash();
         });
         gStartingUp = false;
@@ -66,13 +57,13 @@ void Main()
     if (!windows) return;
 
     // 5-6: the main window, loaded; then the splash window goes.
-    step([&] { windows->createMainWindow(); });
+    skipFailure([&] { windows->createMainWindow(); });
     letPendingEventsRun();
-    step([&] { windows->unloadSplash(); });
+    skipFailure([&] { windows->unloadSplash(); });
     letPendingEventsRun();
 
     // 7: placement.
-    step([&] {
+    skipFailure([&] {
         if (GetSetting(QStringLiteral("max"), QStringLiteral("max"), QStringLiteral("yes")) == QLatin1String("yes")) {
             windows->maximiseMainWindow();
             return;
@@ -89,10 +80,10 @@ void Main()
     // 8-10: the start-up Bible; an index outside the list skips both steps.
     const int bible = wholeNumber(setting("Startupdatabase", "database", QStringLiteral("0")));
     const bool listed = bible >= 0 && bible < kBibleSlots;
-    step([&] {
+    skipFailure([&] {
         if (listed) windows->setMainCaption(QStringLiteral("Scrivela ") + gBibleTranslations[bible]);
     });
-    step([&] {
+    skipFailure([&] {
         if (!listed || !gDatabase) return;
         QString fileName = gBibleFileNames[bible];
         gDatabase->OpenDatabase(FindDataFile(fileName), QString());
@@ -106,18 +97,18 @@ void Main()
 
     // 12-13: the start-up chapter and its notes.
     gStartingUp = false;
-    step([&] {
+    skipFailure([&] {
         if (!gBibleVerses || !gDatabase) return;
         windows->setVerseRTF(gBibleVerses->GetVerse(1, *gDatabase, book, chapter, 0, 100, 0, nullptr, 0, 0, 0));
         windows->setNoteRTF(gBibleVerses->NotesRTF);
     });
 
     // 14-15: the window appears.
-    step([&] { windows->showMainWindow(); });
-    step([&] { windows->toggleToolbar(); });
+    skipFailure([&] { windows->showMainWindow(); });
+    skipFailure([&] { windows->toggleToolbar(); });
 
     // 16: the Bible list, at most 31 entries.
-    step([&] {
+    skipFailure([&] {
         windows->clearBibleList();
         for (int i = 0; i <= 30; ++i) {
             const QString name = gBibleTranslations[i].trimmed();
@@ -128,7 +119,7 @@ void Main()
     });
 
     // 17: the notes layout.
-    step([&] {
+    skipFailure([&] {
         switch (gShowNotes) {
         case 1:
             windows->setVersePaneHeight(windows->splitterHeight() + 100);
@@ -149,5 +140,5 @@ void Main()
     });
 
     // 18: the tree pane.
-    step([&] { windows->setTreePaneWidth(setting("options", "splitterwidth", QStringLiteral("2000"))); });
+    skipFailure([&] { windows->setTreePaneWidth(setting("options", "splitterwidth", QStringLiteral("2000"))); });
 }

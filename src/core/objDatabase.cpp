@@ -2,6 +2,7 @@
 
 #include "core/DataFiles.h"
 #include "core/Globals.h"
+#include "platform/SkipFailure.h"
 #include "platform/BusyPointer.h"
 #include "platform/MessageService.h"
 
@@ -10,16 +11,6 @@
 namespace {
 
 const char* const kMemberFields[] = {"ID", "book", "chapter", "Verse", "Body"};
-
-// Runs one step whose failure is skipped.
-template <typename F>
-void skipFailure(F&& step)
-{
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
-}
 
 void closeQuietly(const std::shared_ptr<Recordset>& rs)
 {

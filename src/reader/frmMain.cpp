@@ -10,6 +10,7 @@
 #include "core/frmEmail.h"
 #include "core/frmNotify.h"
 #include "core/objDatabase.h"
+#include "platform/SkipFailure.h"
 #include "platform/ActiveToolBar.h"
 #include "platform/AppPaths.h"
 #include "platform/BusyPointer.h"
@@ -40,16 +41,6 @@
 
 namespace {
 using Show = WindowRegistry::Show;
-
-// One step that may fail: a failure skips that step only.
-template <typename F>
-void skipFailure(F&& f)
-{
-    try {
-        f();
-    } catch (...) {
-    }
-}
 
 const QString kNotesOffText =
     QStringLiteral("The Notes View is turned off. To turn it back on, go to the NOTES menu.");
