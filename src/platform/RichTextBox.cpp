@@ -83,6 +83,10 @@ void RichTextBox::load(const QString& content, bool isRtf)
     if (isRtf) RtfReader::read(content, doc);
     else RtfReader::readPlainText(content, doc, GreekFont::isGreekFont(font().family()));
     doc->setUndoRedoEnabled(!isReadOnly());
+    // No layout before the box gives the document its width: a document of
+    // no page size isn't laid out, so the box lays it out once, at its own
+    // width, instead of first at no width and then again at its own.
+    doc->setPageSize(QSizeF(0, 0));
 
     m_loading = true;
     setDocument(doc);

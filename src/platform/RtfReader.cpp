@@ -124,6 +124,13 @@ Word lookUp(QStringView name)
 
 bool isAsciiLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+// A character that is text as it stands: no RTF syntax, no line end, none
+// of the characters appendText drops or treats apart.
+bool isPlainText(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u >= 0x20 && u != u'{' && u != u'}' && u != u'\\' && u != 0x2029 && u != 0xFDD0 && u != 0xFDD1;
+}
 int hexValue(QChar c)
 {
     if (c >= u'0' && c <= u'9') return c.unicode() - u'0';
@@ -256,6 +263,13 @@ void Parser::run()
         }
         default:
             character(c);
+            // The text that follows in the same state joins the run at once.
+            if (m_skipFallback == 0 && !m_held && !m_run.isEmpty() && state().dest == Dest::Text && inDocument()
+                && state().ch == m_runState) {
+                const QChar* start = m_p;
+                while (m_p < m_end && isPlainText(*m_p)) ++m_p;
+                if (m_p > start) m_run.append(start, m_p - start);
+            }
         }
         if (m_skipNow) {
             m_skipNow = false;
