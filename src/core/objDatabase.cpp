@@ -238,49 +238,48 @@ objDatabase::Signature objDatabase::currentSignature() const
     return sig;
 }
 
-void objDatabase::RefreshColorRS()
+void objDatabase::refreshSideSet(std::shared_ptr<Recordset>& rs, Signature& openedAt, const QString& source,
+                                 void (objDatabase::*clearIndex)(), void (objDatabase::*buildIndex)())
 {
     const Signature sig = currentSignature();
-    const bool unchanged = sig.dataVersion >= 0 && sig == m_colorSig && rsColor && rsColor->IsOpen();
+    const bool unchanged = sig.dataVersion >= 0 && sig == openedAt && rs && rs->IsOpen();
     if (unchanged) {
         // Nothing was written since the set was opened: going back to its
         // first row is all a reopening would change.
-        skipFailure([&] { if (!rsColor->Eof() || !rsColor->Bof()) rsColor->MoveFirst(); });
+        skipFailure([&] { if (!rs->Eof() || !rs->Bof()) rs->MoveFirst(); });
         return;
     }
-    closeQuietly(rsColor);
-    m_colors.clear();
-    m_colorsUsable = false;
-    m_colorSig = Signature();
+    closeQuietly(rs);
+    (this->*clearIndex)();
+    openedAt = Signature();
     try {
         if (!m_db) return;
-        rsColor = m_db->OpenRecordset(QStringLiteral("select * from tblHighlight order by ID"), dbOpenDynaset);
-        if (!rsColor->Eof()) rsColor->MoveFirst();
-        buildColorIndex();
-        m_colorSig = sig;
+        rs = m_db->OpenRecordset(source, dbOpenDynaset);
+        if (!rs->Eof()) rs->MoveFirst();
+        (this->*buildIndex)();
+        openedAt = sig;
     } catch (const std::exception&) {
     }
 }
 
+void objDatabase::clearNoteIndex() { m_notes.clear(); }
+
+void objDatabase::clearColorIndex()
+{
+    m_colors.clear();
+    m_colorsUsable = false;
+}
+
+void objDatabase::RefreshColorRS()
+{
+    refreshSideSet(rsColor, m_colorSig, QStringLiteral("select * from tblHighlight order by ID"),
+                   &objDatabase::clearColorIndex, &objDatabase::buildColorIndex);
+}
+
 void objDatabase::RefreshNoteRS()
 {
-    const Signature sig = currentSignature();
-    const bool unchanged = sig.dataVersion >= 0 && sig == m_noteSig && rsNote && rsNote->IsOpen();
-    if (unchanged) {
-        skipFailure([&] { if (!rsNote->Eof() || !rsNote->Bof()) rsNote->MoveFirst(); });
-        return;
-    }
-    closeQuietly(rsNote);
-    m_notes.clear();
-    m_noteSig = Signature();
-    try {
-        if (!m_db) return;
-        rsNote = m_db->OpenRecordset(QStringLiteral("tblNotes"), dbOpenDynaset);
-        if (!rsNote->Eof()) rsNote->MoveFirst();
-        buildNoteIndex();
-        m_noteSig = sig;
-    } catch (const std::exception&) {
-    }
+    refreshSideSet(rsNote, m_noteSig, QStringLiteral("tblNotes"), &objDatabase::clearNoteIndex,
+                   &objDatabase::buildNoteIndex);
 }
 
 // The indexes hold, per verse id, the first row that a search from the

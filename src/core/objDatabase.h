@@ -106,6 +106,12 @@ private:
     Signature currentSignature() const;
     void buildNoteIndex();
     void buildColorIndex();
+    // Reopens a side set on source and rebuilds its index, unless nothing
+    // was written since it was opened (then it only goes back to its first row).
+    void refreshSideSet(std::shared_ptr<Recordset>& rs, Signature& openedAt, const QString& source,
+                        void (objDatabase::*clearIndex)(), void (objDatabase::*buildIndex)());
+    void clearNoteIndex();
+    void clearColorIndex();
 
     std::unique_ptr<Workspace> m_workspace;
     std::shared_ptr<Database> m_db;
