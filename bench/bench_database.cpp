@@ -1,6 +1,6 @@
 // Jet like over 31,102 verse-length rows, measured beside SQLite's own
 // instr-based scan of the same rows in the same run.
-#include "platform/DbEngine.h"
+#include "platform/database/DbEngine.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,8 +2,8 @@
 // (101 verses of KJV length, in the verse formatter's form) and ten times
 // that, to see the cost grow linearly.
 #include "RtfFixtures.h"
-#include "platform/RichTextBox.h"
-#include "platform/RtfReader.h"
+#include "platform/richtext/RichTextBox.h"
+#include "platform/richtext/RtfReader.h"
 
 #include <QApplication>
 #include <QTextDocument>

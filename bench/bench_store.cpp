@@ -7,7 +7,7 @@
 #include "core/DataFiles.h"
 #include "core/Globals.h"
 #include "core/objDatabase.h"
-#include "platform/SettingsStore.h"
+#include "platform/services/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QFile>

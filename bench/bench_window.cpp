@@ -7,7 +7,7 @@
 #include "MainWindowFixture.h"
 #include "core/Globals.h"
 #include "core/objDatabase.h"
-#include "platform/RichTextBox.h"
+#include "platform/richtext/RichTextBox.h"
 #include "reader/ReaderStartup.h"
 #include "reader/frmMain.h"
 

@@ -4,7 +4,7 @@
 // bench/startup.sh compares it with the time the process was started.
 #include "core/Main.h"
 #include "core/StartupWindows.h"
-#include "platform/RichTextBox.h"
+#include "platform/richtext/RichTextBox.h"
 #include "reader/ProgramIcon.h"
 #include "reader/ReaderStartup.h"
 #include "reader/frmMain.h"

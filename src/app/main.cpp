@@ -2,6 +2,10 @@
 #include "core/StartupWindows.h"
 #include "reader/ProgramIcon.h"
 #include "reader/ReaderStartup.h"
+#include "reference/ReferenceWindows.h"
+#include "stories/StoryWindows.h"
+#include "study/StudyWindows.h"
+#include "texts/TextsWindows.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -12,6 +16,11 @@ int main(int argc, char* argv[])
     // The settings are kept under the executable's name.
     QApplication::setApplicationName(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
     QApplication::setWindowIcon(ProgramIcon::icon());
+
+    registerStudyWindows();
+    registerTextsWindows();
+    registerReferenceWindows();
+    registerStoryWindows();
 
     ReaderStartup windows;
     StartupWindows::install(&windows);

@@ -5,7 +5,7 @@
 #include "core/objDatabase.h"
 
 #include <QStringView>
-#include "platform/SkipFailure.h"
+#include "platform/services/SkipFailure.h"
 
 namespace {
 

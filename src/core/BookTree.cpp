@@ -1,7 +1,7 @@
 #include "core/BookTree.h"
 
 #include "core/Globals.h"
-#include "platform/TreeView.h"
+#include "platform/controls/TreeView.h"
 
 void FillBookTree(TreeView* tree)
 {

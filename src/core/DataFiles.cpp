@@ -2,11 +2,11 @@
 
 #include "core/Globals.h"
 #include "core/WebLinks.h"
-#include "platform/AppPaths.h"
-#include "platform/BuildInfo.h"
-#include "platform/DbEngine.h"
-#include "platform/FileSystem.h"
-#include "platform/MessageService.h"
+#include "platform/services/AppPaths.h"
+#include "platform/services/BuildInfo.h"
+#include "platform/database/DbEngine.h"
+#include "platform/services/FileSystem.h"
+#include "platform/services/MessageService.h"
 
 #include <QDir>
 #include <QFile>

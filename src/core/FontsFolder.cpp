@@ -1,6 +1,6 @@
 #include "core/FontsFolder.h"
 
-#include "platform/AppPaths.h"
+#include "platform/services/AppPaths.h"
 
 #include <QDir>
 

@@ -2,8 +2,8 @@
 
 #include "core/BibleVerses.h"
 #include "core/objDatabase.h"
-#include "platform/BuildInfo.h"
-#include "platform/SettingsStore.h"
+#include "platform/services/BuildInfo.h"
+#include "platform/services/SettingsStore.h"
 
 #include <cmath>
 #include <limits>

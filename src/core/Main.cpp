@@ -6,9 +6,9 @@
 #include "core/StartupWindows.h"
 #include "core/NumericValue.h"
 #include "core/objDatabase.h"
-#include "platform/SettingsStore.h"
-#include "platform/SkipFailure.h"
-#include "platform/Twips.h"
+#include "platform/services/SettingsStore.h"
+#include "platform/services/SkipFailure.h"
+#include "platform/services/Twips.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #include "core/Thesaurus.h"
 
-#include "platform/MessageService.h"
-#include "platform/Thesaurus.h"
+#include "platform/services/MessageService.h"
+#include "platform/thesaurus/Thesaurus.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -1,9 +1,9 @@
 #include "core/WebLinks.h"
 
 #include "core/frmEmail.h"
-#include "platform/BuildInfo.h"
-#include "platform/MessageService.h"
-#include "platform/Shell.h"
+#include "platform/services/BuildInfo.h"
+#include "platform/services/MessageService.h"
+#include "platform/services/Shell.h"
 
 #include <QApplication>
 #include <QUrl>

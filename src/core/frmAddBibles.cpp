@@ -2,7 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/WebLinks.h"
-#include "platform/BuildInfo.h"
+#include "platform/services/BuildInfo.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "core/frmEmail.h"
 
 #include "core/WebLinks.h"
-#include "platform/MessageService.h"
-#include "platform/SettingsStore.h"
-#include "platform/Shell.h"
+#include "platform/services/MessageService.h"
+#include "platform/services/SettingsStore.h"
+#include "platform/services/Shell.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,8 +1,8 @@
 #include "core/frmNotify.h"
 
 #include "core/WebLinks.h"
-#include "platform/BuildInfo.h"
-#include "platform/SettingsStore.h"
+#include "platform/services/BuildInfo.h"
+#include "platform/services/SettingsStore.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -2,9 +2,9 @@
 
 #include "core/DataFiles.h"
 #include "core/Globals.h"
-#include "platform/SkipFailure.h"
-#include "platform/BusyPointer.h"
-#include "platform/MessageService.h"
+#include "platform/services/SkipFailure.h"
+#include "platform/services/BusyPointer.h"
+#include "platform/services/MessageService.h"
 
 #include <sqlite3.h>
 

@@ -2,7 +2,7 @@
 // One Bible file: its verses (tblMain), the user's notes (tblNotes) and
 // highlights (tblHighlight). The current row of rstRecordset is the reader's
 // position; ID(), book(), chapter(), Verse() and Body() read that row live.
-#include "platform/DbEngine.h"
+#include "platform/database/DbEngine.h"
 
 #include <QHash>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "reader/MainToolSet.h"
 
-#include "platform/ActiveToolBar.h"
-#include "platform/FileSystem.h"
+#include "platform/controls/ActiveToolBar.h"
+#include "platform/services/FileSystem.h"
 
 #include <QDir>
 

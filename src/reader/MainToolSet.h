@@ -3,7 +3,7 @@
 // entry of the reader, its bars, menus and popup menus, as one table from
 // which the window's tool-bar control is built. The same table is the
 // content of "good.cfg", from which the restore command rebuilds the tools.
-#include "platform/ToolTable.h"
+#include "platform/controls/ToolTable.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 #include "reader/ReaderStartup.h"
 
-#include "platform/ActiveToolBar.h"
-#include "platform/KeyedSplitter.h"
-#include "platform/RichTextBox.h"
-#include "platform/Tool.h"
-#include "platform/Twips.h"
+#include "platform/controls/ActiveToolBar.h"
+#include "platform/controls/KeyedSplitter.h"
+#include "platform/richtext/RichTextBox.h"
+#include "platform/controls/Tool.h"
+#include "platform/services/Twips.h"
 #include "reader/frmMain.h"
 #include "reader/frmSplash.h"
 

@@ -3,9 +3,9 @@
 #include "core/BibleVerses.h"
 #include "core/Globals.h"
 #include "core/objDatabase.h"
-#include "platform/DbError.h"
-#include "platform/MessageService.h"
-#include "platform/RichTextBox.h"
+#include "platform/database/DbError.h"
+#include "platform/services/MessageService.h"
+#include "platform/richtext/RichTextBox.h"
 #include "reader/frmMain.h"
 
 #include <QCoreApplication>

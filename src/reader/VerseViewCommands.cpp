@@ -3,11 +3,11 @@
 #include "core/BibleVerses.h"
 #include "core/Globals.h"
 #include "core/objDatabase.h"
-#include "platform/CommonDialog.h"
-#include "platform/DbError.h"
-#include "platform/MessageService.h"
-#include "platform/RichTextBox.h"
-#include "platform/SettingsStore.h"
+#include "platform/services/CommonDialog.h"
+#include "platform/database/DbError.h"
+#include "platform/services/MessageService.h"
+#include "platform/richtext/RichTextBox.h"
+#include "platform/services/SettingsStore.h"
 #include "reader/frmMain.h"
 
 

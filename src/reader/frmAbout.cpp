@@ -1,9 +1,9 @@
 #include "reader/frmAbout.h"
 
 #include "core/WebLinks.h"
-#include "platform/BuildInfo.h"
-#include "platform/MessageService.h"
-#include "platform/Shell.h"
+#include "platform/services/BuildInfo.h"
+#include "platform/services/MessageService.h"
+#include "platform/services/Shell.h"
 #include "reader/Credits.h"
 #include "reader/ProgramIcon.h"
 

@@ -3,7 +3,7 @@
 #include "core/Globals.h"
 #include "core/WebLinks.h"
 #include "core/frmAddBibles.h"
-#include "platform/Twips.h"
+#include "platform/services/Twips.h"
 #include "reader/BibleChooser.h"
 
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #include "reader/frmSplash.h"
 
-#include "platform/Twips.h"
+#include "platform/services/Twips.h"
 #include "reader/ProgramIcon.h"
 
 #include <QGuiApplication>

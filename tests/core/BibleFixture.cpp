@@ -1,6 +1,6 @@
 #include "BibleFixture.h"
 
-#include "platform/DbEngine.h"
+#include "platform/database/DbEngine.h"
 #include "support/BibleFileWriter.h"
 
 #include <QDebug>

@@ -1,7 +1,7 @@
 #include "core/BookTree.h"
 #include "core/Globals.h"
-#include "platform/ImageList.h"
-#include "platform/TreeView.h"
+#include "platform/controls/ImageList.h"
+#include "platform/controls/TreeView.h"
 #include "support/TestEnv.h"
 
 #include <QtTest>

@@ -1,7 +1,7 @@
 #include "BibleFixture.h"
 #include "core/DataFiles.h"
 #include "core/Globals.h"
-#include "platform/BuildInfo.h"
+#include "platform/services/BuildInfo.h"
 #include "support/TestEnv.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "core/FontsFolder.h"
-#include "platform/AppPaths.h"
+#include "platform/services/AppPaths.h"
 #include "support/TestEnv.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "core/BibleVerses.h"
 #include "core/Globals.h"
 #include "core/objDatabase.h"
-#include "platform/BuildInfo.h"
-#include "platform/SettingsStore.h"
+#include "platform/services/BuildInfo.h"
+#include "platform/services/SettingsStore.h"
 #include "support/TestEnv.h"
 
 #include <QtTest>

@@ -5,8 +5,8 @@
 #include "core/Main.h"
 #include "core/StartupWindows.h"
 #include "core/objDatabase.h"
-#include "platform/SettingsStore.h"
-#include "platform/Twips.h"
+#include "platform/services/SettingsStore.h"
+#include "platform/services/Twips.h"
 #include "support/TestEnv.h"
 
 #include <QGuiApplication>

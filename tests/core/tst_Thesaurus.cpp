@@ -1,5 +1,5 @@
 #include "core/Thesaurus.h"
-#include "platform/Thesaurus.h"
+#include "platform/thesaurus/Thesaurus.h"
 #include "support/TestEnv.h"
 
 #include <QFile>

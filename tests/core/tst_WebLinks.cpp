@@ -1,6 +1,6 @@
 #include "core/WebLinks.h"
-#include "platform/BuildInfo.h"
-#include "platform/Shell.h"
+#include "platform/services/BuildInfo.h"
+#include "platform/services/Shell.h"
 #include "support/TestEnv.h"
 
 #include <QUrl>

@@ -1,6 +1,6 @@
 #include "core/Globals.h"
 #include "core/frmAddBibles.h"
-#include "platform/BuildInfo.h"
+#include "platform/services/BuildInfo.h"
 #include "support/TestEnv.h"
 
 #include <QComboBox>

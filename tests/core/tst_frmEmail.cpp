@@ -1,6 +1,6 @@
 #include "core/frmEmail.h"
-#include "platform/SettingsStore.h"
-#include "platform/Shell.h"
+#include "platform/services/SettingsStore.h"
+#include "platform/services/Shell.h"
 #include "support/TestEnv.h"
 
 #include <QComboBox>

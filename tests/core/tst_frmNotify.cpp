@@ -1,6 +1,6 @@
 #include "core/frmNotify.h"
-#include "platform/BuildInfo.h"
-#include "platform/SettingsStore.h"
+#include "platform/services/BuildInfo.h"
+#include "platform/services/SettingsStore.h"
 #include "support/TestEnv.h"
 
 #include <QCheckBox>

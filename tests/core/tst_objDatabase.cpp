@@ -1,7 +1,7 @@
 #include "BibleFixture.h"
 #include "core/Globals.h"
 #include "core/objDatabase.h"
-#include "platform/BusyPointer.h"
+#include "platform/services/BusyPointer.h"
 #include "support/TestEnv.h"
 
 #include <QDir>

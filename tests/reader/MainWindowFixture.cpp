@@ -4,7 +4,7 @@
 #include "core/Main.h"
 #include "core/StartupWindows.h"
 #include "core/frmNotify.h"
-#include "platform/SettingsStore.h"
+#include "platform/services/SettingsStore.h"
 #include "reader/ModalRunner.h"
 #include "reader/ReaderStartup.h"
 #include "reader/frmMain.h"

@@ -1,6 +1,6 @@
-#include "platform/ActiveToolBar.h"
-#include "platform/FileSystem.h"
-#include "platform/ImageList.h"
+#include "platform/controls/ActiveToolBar.h"
+#include "platform/services/FileSystem.h"
+#include "platform/controls/ImageList.h"
 #include "reader/MainToolSet.h"
 #include "support/TestEnv.h"
 

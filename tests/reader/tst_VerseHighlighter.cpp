@@ -5,7 +5,7 @@
 #include "core/BibleVerses.h"
 #include "core/Globals.h"
 #include "core/objDatabase.h"
-#include "platform/RichTextBox.h"
+#include "platform/richtext/RichTextBox.h"
 #include "reader/frmMain.h"
 #include "support/TestEnv.h"
 

@@ -5,9 +5,9 @@
 #include "core/BibleVerses.h"
 #include "core/Globals.h"
 #include "core/objDatabase.h"
-#include "platform/CommonDialog.h"
-#include "platform/RichTextBox.h"
-#include "platform/SettingsStore.h"
+#include "platform/services/CommonDialog.h"
+#include "platform/richtext/RichTextBox.h"
+#include "platform/services/SettingsStore.h"
 #include "reader/frmMain.h"
 #include "support/TestEnv.h"
 

@@ -1,7 +1,7 @@
 // The About box and the splash window.
 #include "core/WebLinks.h"
-#include "platform/BuildInfo.h"
-#include "platform/Twips.h"
+#include "platform/services/BuildInfo.h"
+#include "platform/services/Twips.h"
 #include "reader/Credits.h"
 #include "reader/frmAbout.h"
 #include "reader/frmSplash.h"

@@ -1,8 +1,8 @@
 #include "support/TestEnv.h"
 
-#include "platform/AppPaths.h"
-#include "platform/SettingsStore.h"
-#include "platform/Shell.h"
+#include "platform/services/AppPaths.h"
+#include "platform/services/SettingsStore.h"
+#include "platform/services/Shell.h"
 
 #include <QDir>
 

@@ -3,7 +3,7 @@
 // every mapped folder ("c:\", "d:\", the program folder, documents, the
 // user's data home), a recorder for shell hand-offs and scripted answers for
 // message boxes.
-#include "platform/MessageService.h"
+#include "platform/services/MessageService.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,0 +1,1 @@
+# Benchmarks of the find dialog, query and notes.

@@ -1,0 +1,367 @@
+#include "platform/database/DbConnection.h"
+
+#include "platform/database/JetLike.h"
+#include "platform/database/JetSqlTranslator.h"
+#include "platform/database/RecordsetImpl.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <sqlite3.h>
+
+namespace {
+
+// Connections of this process by file, so a writer can ask every reader of
+// the same file to let go of it first.
+QHash<QString, std::vector<DbConnection*>>& registry()
+{
+    // Never destroyed: a connection held by a global may close after the
+    // statics of this file are gone.
+    static auto* connections = new QHash<QString, std::vector<DbConnection*>>();
+    return *connections;
+}
+
+using StatementPtr = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+bool isControlVerb(const QString& verb)
+{
+    static const QStringList verbs = {
+        QStringLiteral("begin"),  QStringLiteral("commit"), QStringLiteral("end"),     QStringLiteral("rollback"),
+        QStringLiteral("savepoint"), QStringLiteral("release"), QStringLiteral("vacuum"), QStringLiteral("pragma"),
+        QStringLiteral("attach"), QStringLiteral("detach"), QStringLiteral("analyze"), QStringLiteral("reindex")};
+    return verbs.contains(verb);
+}
+
+}  // namespace
+
+std::shared_ptr<DbConnection> DbConnection::open(const QString& path, bool readOnly, int busyTimeoutMs)
+{
+    if (path.isEmpty()) throw DbError(QStringLiteral("No database file was named"));
+    const QFileInfo info(path);
+    if (!info.exists()) throw DbError(QStringLiteral("The database file \"%1\" does not exist").arg(path));
+    if (info.isDir()) throw DbError(QStringLiteral("\"%1\" is a folder, not a database file").arg(path));
+    QByteArray header;
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw DbError(QStringLiteral("The database file \"%1\" cannot be read: %2").arg(path, file.errorString()));
+        header = file.read(100);
+    }
+    if (header.isEmpty()) throw DbError(QStringLiteral("The file \"%1\" is empty; it is not a database").arg(path));
+    const QByteArray signature = header.mid(4, 15);
+    if (signature == "Standard Jet DB" || signature == "Standard ACE DB")
+        throw DbError(QStringLiteral("The file \"%1\" is a Jet (Access) database; this engine cannot read Jet "
+                                     "files, only SQLite databases (the file must be converted first)")
+                          .arg(path));
+    if (!header.startsWith(QByteArray("SQLite format 3\0", 16)))
+        throw DbError(QStringLiteral("The file \"%1\" is not a database").arg(path));
+
+    std::shared_ptr<DbConnection> conn(new DbConnection());
+    conn->m_path = path;
+    conn->m_key = info.canonicalFilePath();
+    conn->m_readOnly = readOnly;
+    const QByteArray file = QFile::encodeName(path);
+    sqlite3* db = nullptr;
+    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;  // never SQLITE_OPEN_CREATE
+    if (sqlite3_open_v2(file.constData(), &db, flags, nullptr) != SQLITE_OK) {
+        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+        sqlite3_close_v2(db);
+        throw DbError(QStringLiteral("The database file \"%1\" cannot be opened: %2").arg(path, message));
+    }
+    conn->m_db = db;
+    registry()[conn->m_key].push_back(conn.get());
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, busyTimeoutMs);
+    if (!JetLike::registerWith(db)) conn->raise(QStringLiteral("The engine's like could not be installed"));
+    // A write-protected file asked for writing is opened read-only; writes
+    // through it then raise "opened read-only".
+    if (!readOnly && sqlite3_db_readonly(db, "main") == 1) conn->m_readOnly = true;
+
+    // Read the schema now, so a damaged or foreign file fails here.
+    sqlite3_stmt* check = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &check, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(check);
+        if (rc == SQLITE_ROW) rc = SQLITE_OK;
+    }
+    const QString message = rc == SQLITE_OK ? QString() : QString::fromUtf8(sqlite3_errmsg(db));
+    sqlite3_finalize(check);
+    if (rc != SQLITE_OK) {
+        conn->close();
+        throw DbError(QStringLiteral("The file \"%1\" cannot be read as a database: %2").arg(path, message));
+    }
+    return conn;
+}
+
+DbConnection::~DbConnection()
+{
+    close();
+}
+
+void DbConnection::close()
+{
+    if (!m_db) return;
+    const std::vector<RecordsetImpl*> sets = m_recordsets;
+    for (RecordsetImpl* rs : sets) rs->closeFromDatabase();
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+    auto it = registry().find(m_key);
+    if (it != registry().end()) {
+        std::erase(it.value(), this);
+        if (it.value().empty()) registry().erase(it);
+    }
+}
+
+void DbConnection::ensureOpen() const
+{
+    if (!m_db) throw DbError(QStringLiteral("The database \"%1\" is closed").arg(m_path));
+}
+
+void DbConnection::raise(const QString& problem, const QString& sql) const
+{
+    if (sql.isEmpty()) throw DbError(QStringLiteral("%1 (database \"%2\")").arg(problem, m_path));
+    throw DbError(QStringLiteral("%1 in \"%2\" (database \"%3\")").arg(problem, sql, m_path));
+}
+
+QString DbConnection::lastError() const
+{
+    return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("the database is closed");
+}
+
+sqlite3_stmt* DbConnection::prepare(const QString& sql, const QString& shownSql) const
+{
+    ensureOpen();
+    const QByteArray utf8 = sql.toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(m_db, utf8.constData(), static_cast<int>(utf8.size()), &stmt, &tail) != SQLITE_OK) {
+        const QString message = lastError();
+        sqlite3_finalize(stmt);
+        raise(message, shownSql);
+    }
+    if (!stmt) raise(QStringLiteral("The SQL text is empty"), shownSql);
+    return stmt;
+}
+
+void DbConnection::bind(sqlite3_stmt* stmt, const QVariantList& params, const QString& shownSql) const
+{
+    const int count = sqlite3_bind_parameter_count(stmt);
+    if (count != params.size()) {
+        sqlite3_finalize(stmt);
+        raise(QStringLiteral("The statement has %1 placeholder(s) but %2 value(s) were given")
+                  .arg(count)
+                  .arg(params.size()),
+              shownSql);
+    }
+    for (int i = 0; i < count; ++i) bindValue(stmt, i + 1, params[i]);
+}
+
+void DbConnection::bindValue(sqlite3_stmt* stmt, int index, const QVariant& value)
+{
+    if (!value.isValid() || value.isNull()) {
+        sqlite3_bind_null(stmt, index);
+        return;
+    }
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        sqlite3_bind_int64(stmt, index, value.toLongLong());
+        return;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        sqlite3_bind_double(stmt, index, value.toDouble());
+        return;
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        sqlite3_bind_blob(stmt, index, bytes.constData(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    case QMetaType::QDate:
+        sqlite3_bind_text(stmt, index, value.toDate().toString(Qt::ISODate).toUtf8().constData(), -1,
+                          SQLITE_TRANSIENT);
+        return;
+    case QMetaType::QDateTime:
+        sqlite3_bind_text(stmt, index, value.toDateTime().toString(Qt::ISODate).toUtf8().constData(), -1,
+                          SQLITE_TRANSIENT);
+        return;
+    default: {
+        const QByteArray text = value.toString().toUtf8();
+        sqlite3_bind_text(stmt, index, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    }
+}
+
+QVariant DbConnection::columnValue(sqlite3_stmt* stmt, int column)
+{
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_INTEGER: {
+        const qint64 v = sqlite3_column_int64(stmt, column);
+        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+            return QVariant(static_cast<int>(v));
+        return QVariant(static_cast<qlonglong>(v));
+    }
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(stmt, column));
+    case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(stmt, column)));
+    }
+    case SQLITE_BLOB: {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt, column));
+        return QVariant(QByteArray(data, sqlite3_column_bytes(stmt, column)));
+    }
+    default: return QVariant();
+    }
+}
+
+void DbConnection::releaseReaders()
+{
+    const auto it = registry().constFind(m_key);
+    if (it == registry().constEnd()) return;
+    const std::vector<DbConnection*> connections = it.value();
+    for (DbConnection* c : connections) {
+        const std::vector<RecordsetImpl*> sets = c->m_recordsets;
+        for (RecordsetImpl* rs : sets) rs->finishPending();
+    }
+}
+
+void DbConnection::write(const std::function<void()>& body, const QString& shownSql)
+{
+    ensureOpen();
+    if (m_readOnly) raise(QStringLiteral("The database is opened read-only; nothing can be written"), shownSql);
+    releaseReaders();
+    const bool own = sqlite3_get_autocommit(m_db) != 0;
+    if (own && sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        raise(QStringLiteral("The database cannot be written now: %1").arg(lastError()), shownSql);
+    try {
+        body();
+    } catch (...) {
+        if (own) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    if (own && sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const QString message = lastError();
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        raise(QStringLiteral("The change could not be saved: %1").arg(message), shownSql);
+    }
+}
+
+void DbConnection::execute(const QString& sql, const QVariantList& params)
+{
+    ensureOpen();
+    QString verb;
+    QString text;
+    try {
+        text = JetSqlTranslator::translateCommand(sql, params, &verb);
+    } catch (const DbError& e) {
+        raise(e.message());
+    }
+    if (verb == QLatin1String("select"))
+        raise(QStringLiteral("Execute runs statements that return no rows; a select needs a result set"), sql);
+    if (isControlVerb(verb)) {
+        releaseReaders();
+        runStatements(text, sql, params);
+    } else {
+        write([&] { runStatements(text, sql, params); }, sql);
+    }
+    m_columns.clear();
+}
+
+void DbConnection::runStatements(const QString& sql, const QString& shownSql, const QVariantList& params)
+{
+    const QByteArray utf8 = sql.toUtf8();
+    const char* p = utf8.constData();
+    const char* end = p + utf8.size();
+    int count = 0;
+    while (p < end) {
+        sqlite3_stmt* raw = nullptr;
+        const char* tail = nullptr;
+        if (sqlite3_prepare_v2(m_db, p, static_cast<int>(end - p), &raw, &tail) != SQLITE_OK) {
+            const QString message = lastError();
+            sqlite3_finalize(raw);
+            raise(message, shownSql);
+        }
+        p = tail;
+        if (!raw) continue;  // blanks or a comment
+        StatementPtr stmt(raw, &sqlite3_finalize);
+        if (++count > 1 && !params.isEmpty())
+            raise(QStringLiteral("Values can be bound to one statement only"), shownSql);
+        if (count == 1 && (!params.isEmpty() || sqlite3_bind_parameter_count(raw) > 0)) {
+            stmt.release();
+            bind(raw, params, shownSql);  // finalizes on failure
+            stmt.reset(raw);
+        }
+        int rc;
+        while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+        }
+        if (rc != SQLITE_DONE) raise(lastError(), shownSql);
+    }
+    if (count == 0) raise(QStringLiteral("The SQL text is empty"), shownSql);
+}
+
+QStringList DbConnection::tableNames(bool withViews) const
+{
+    ensureOpen();
+    const char* sql = withViews ? "SELECT name FROM sqlite_master WHERE type IN ('table','view') "
+                                  "AND substr(name,1,7) <> 'sqlite_' ORDER BY rowid"
+                                : "SELECT name FROM sqlite_master WHERE type = 'table' "
+                                  "AND substr(name,1,7) <> 'sqlite_' ORDER BY rowid";
+    StatementPtr stmt(prepare(QString::fromLatin1(sql), QString()), &sqlite3_finalize);
+    QStringList names;
+    int rc;
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) names << columnValue(stmt.get(), 0).toString();
+    if (rc != SQLITE_DONE) raise(QStringLiteral("The table definitions cannot be read: %1").arg(lastError()));
+    return names;
+}
+
+QString DbConnection::findTable(const QString& name) const
+{
+    const QStringList names = tableNames(true);
+    for (const QString& n : names)
+        if (n.compare(name, Qt::CaseInsensitive) == 0) return n;
+    return QString();
+}
+
+QStringList DbConnection::columns(const QString& table) const
+{
+    const QString key = table.toLower();
+    const auto it = m_columns.constFind(key);
+    if (it != m_columns.constEnd()) return it.value();
+    StatementPtr stmt(prepare(QStringLiteral("PRAGMA table_info(%1)").arg(JetSqlTranslator::quoteIdentifier(table)),
+                              QString()),
+                      &sqlite3_finalize);
+    QStringList names;
+    while (sqlite3_step(stmt.get()) == SQLITE_ROW) names << columnValue(stmt.get(), 1).toString();
+    m_columns.insert(key, names);
+    return names;
+}
+
+QString DbConnection::findColumn(const QString& table, const QString& column) const
+{
+    const QStringList names = columns(table);
+    for (const QString& n : names)
+        if (n.compare(column, Qt::CaseInsensitive) == 0) return n;
+    return QString();
+}
+
+void DbConnection::attach(RecordsetImpl* rs)
+{
+    m_recordsets.push_back(rs);
+}
+
+void DbConnection::detach(RecordsetImpl* rs)
+{
+    std::erase(m_recordsets, rs);
+}

@@ -1,0 +1,7 @@
+#include "reference/ReferenceWindows.h"
+
+void registerReferenceWindows()
+{
+    registerWorkWindows();
+    registerDictionaryWindows();
+}

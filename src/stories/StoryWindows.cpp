@@ -1,0 +1,6 @@
+#include "stories/StoryWindows.h"
+
+void registerStoryWindows()
+{
+    registerStoriesWindows();
+}

@@ -1,0 +1,8 @@
+#include "study/StudyWindows.h"
+
+void registerStudyWindows()
+{
+    registerSearchWindows();
+    registerNotesWindows();
+    registerOrganizerWindows();
+}

@@ -1,0 +1,7 @@
+#include "texts/TextsWindows.h"
+
+void registerTextsWindows()
+{
+    registerCompareWindows();
+    registerGreekWindows();
+}

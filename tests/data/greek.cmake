@@ -1,0 +1,1 @@
+# Checks of the built data of the Greek New Testament and lexicon.

@@ -1,0 +1,1 @@
+# Checks of the built data of the gospel stories.

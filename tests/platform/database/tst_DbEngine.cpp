@@ -1,0 +1,704 @@
+#include "platform/database/DbEngine.h"
+#include "support/TestEnv.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QtTest>
+#include <sqlite3.h>
+
+namespace {
+
+// Makes a fresh SQLite file with the given statements (the engine itself
+// never creates files).
+void makeDb(const QString& path, const QStringList& statements)
+{
+    QFile::remove(path);
+    sqlite3* db = nullptr;
+    QCOMPARE(sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+             SQLITE_OK);
+    for (const QString& s : statements) {
+        char* err = nullptr;
+        const int rc = sqlite3_exec(db, s.toUtf8().constData(), nullptr, nullptr, &err);
+        if (rc != SQLITE_OK) qWarning() << s << err;
+        sqlite3_free(err);
+        QCOMPARE(rc, SQLITE_OK);
+    }
+    sqlite3_close(db);
+}
+
+// A small Bible file: verses inserted out of ID order on purpose.
+QString makeBible(const TestEnv& env, const QString& name = QStringLiteral("kjv.mdb"))
+{
+    const QString path = env.cRoot() + u'/' + name;
+    makeDb(path, {
+        "create table tblMain (ID integer primary key, book integer, chapter integer, verse integer, body text)",
+        "insert into tblMain values (3, 1, 1, 3, 'And God said, Let there be light: and there was light.')",
+        "insert into tblMain values (1, 1, 1, 1, 'In the beginning God created the heaven and the earth.')",
+        "insert into tblMain values (5, 1, 2, 1, 'Thus the heavens and the earth were finished.')",
+        "insert into tblMain values (2, 1, 1, 2, 'And the earth was without form, and void; it''s dark.')",
+        "insert into tblMain values (4, 1, 1, 4, 'And God saw the light, that it was good: 100% ÉTÉ.')",
+        "insert into tblMain values (6, 66, 22, 21, 'The grace of our Lord Jesus Christ be with you all. Amen.')",
+        "create table tblNotes (ID integer, Note text, Title text)",
+        "insert into tblNotes values (5, 'fifth', 'Genesis 2:1')",
+        "insert into tblNotes values (2, 'second', 'Genesis 1:2')",
+        "insert into tblNotes values (4, '', 'Genesis 1:4')",
+        "create table tblHighlight (ID integer, start integer, End integer, Colour text)",
+        "create table tblInfo (FileName text, Translation text, URL text)",
+        "insert into tblInfo values ('kjv.mdb', 'King James Version', 'http://example.org')",
+    });
+    return path;
+}
+
+QList<int> ids(Recordset& rs, const QString& field = QStringLiteral("ID"))
+{
+    QList<int> out;
+    if (rs.Eof()) return out;
+    rs.MoveFirst();
+    while (!rs.Eof()) {
+        out << rs.Field(field).toInt();
+        rs.MoveNext();
+    }
+    return out;
+}
+
+QByteArray fileHash(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+template <typename F>
+QString errorOf(F&& f)
+{
+    try {
+        f();
+    } catch (const DbError& e) {
+        return e.message().isEmpty() ? QStringLiteral("(empty message)") : e.message();
+    }
+    return QString();
+}
+
+}  // namespace
+
+class tst_DbEngine : public QObject {
+    Q_OBJECT
+private slots:
+    void opensTableInIdOrder()
+    {
+        TestEnv env;
+        Workspace ws;
+        auto db = ws.OpenDatabase(makeBible(env));
+        QVERIFY(db->IsOpen());
+        QVERIFY(!db->ReadOnly());
+        auto rs = db->OpenRecordset("tblmain");
+        QVERIFY(!rs->Eof());
+        QVERIFY(!rs->Bof());
+        QCOMPARE(rs->Field("ID").toInt(), 1);
+        QCOMPARE(ids(*rs), (QList<int>{1, 2, 3, 4, 5, 6}));
+        auto notes = db->OpenRecordset("TBLNOTES");
+        QCOMPARE(ids(*notes), (QList<int>{2, 4, 5}));
+    }
+
+    void dialect_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QList<int>>("expected");
+        QTest::newRow("no order by gives ID order") << "select * from tblMain where book = 1" << QList<int>{1, 2, 3, 4, 5};
+        QTest::newRow("order by kept") << "select * from tblMain order by ID desc" << QList<int>{6, 5, 4, 3, 2, 1};
+        QTest::newRow("Top 1") << "select Top 1 * from tblMain where id > 2" << QList<int>{3};
+        QTest::newRow("top 2 with order") << "SELECT TOP 2 * FROM tblMain ORDER BY id DESC" << QList<int>{6, 5};
+        QTest::newRow("blanks before number") << "select * from tblMain where id >=   2 and id <  4" << QList<int>{2, 3};
+        QTest::newRow("no blank after star") << "select *from tblMain where book = 66 and chapter = 22" << QList<int>{6};
+        QTest::newRow("qualified names") << "SELECT tblMain.* FROM tblmain WHERE (tblMain.body like '*light*')"
+                                         << QList<int>{3, 4};
+        QTest::newRow("nested brackets and semicolon")
+            << "select id from tblMain where (((tblMain.book)= 1) AND ((tblMain.chapter)=1) AND ((tblMain.verse)=2));"
+            << QList<int>{2};
+        QTest::newRow("names in any case") << "SELECT ID, BODY FROM TBLMAIN WHERE Book=1 AND CHAPTER=2" << QList<int>{5};
+        QTest::newRow("doubled apostrophe") << "select * from tblMain where body like '*it''s*'" << QList<int>{2};
+        QTest::newRow("text equality ignores case") << "select * from tblNotes where note = 'FIFTH'" << QList<int>{5};
+        QTest::newRow("like ignores case") << "select id from tblMain where body like '*GOD*'" << QList<int>{1, 3, 4};
+        QTest::newRow("like non-ASCII case") << "select id from tblMain where body like '*été*'" << QList<int>{4};
+        QTest::newRow("percent is literal") << "select id from tblMain where body like '*100%*'" << QList<int>{4};
+        QTest::newRow("percent alone matches nothing") << "select id from tblMain where body like '%'" << QList<int>{};
+        QTest::newRow("or and parentheses")
+            << "select * from tblMain where  (book=66 and chapter=22) or (book=1 and chapter=1 and verse >=3 and verse <= 4)"
+            << QList<int>{3, 4, 6};
+        QTest::newRow("text in quotes untouched")
+            << "select id from tblMain where body = 'select Top 1 * from x' or id = 1" << QList<int>{1};
+        QTest::newRow("quoted number on a number column") << "select * from tblMain where id = '5' or book = '66'"
+                                                          << QList<int>{5, 6};
+        QTest::newRow("bracketed names") << "select [ID] from [tblMain] where [book] = 66" << QList<int>{6};
+        QTest::newRow("alias") << "select m.id from tblMain m where m.book = 66" << QList<int>{6};
+        QTest::newRow("count") << "select count(*) as id from tblMain" << QList<int>{6};
+        QTest::newRow("Top without where") << "select Top 1 * from tblMain" << QList<int>{1};
+        QTest::newRow("Top larger than the set") << "select top 10 id from tblMain where book = 1" << QList<int>{1, 2, 3, 4, 5};
+        QTest::newRow("Top 0") << "select top 0 * from tblMain" << QList<int>{};
+        QTest::newRow("Top with like") << "select top 2 * from tblMain where body like '*light*' or id = 6"
+                                       << QList<int>{3, 4};
+        QTest::newRow("top as a field name") << "select id as top from tblMain where id = 2" << QList<int>{2};
+        QTest::newRow("blanks after the last number") << "select * from tblMain where book = 66 and chapter = 22   "
+                                                       << QList<int>{6};
+        QTest::newRow("in list") << "select * from tblMain where id in (4, 2)" << QList<int>{2, 4};
+        QTest::newRow("between") << "select * from tblMain where id between 2 and 4" << QList<int>{2, 3, 4};
+        QTest::newRow("not like") << "select * from tblMain where body not like '*e*'" << QList<int>{};
+        QTest::newRow("like pattern from another field") << "select * from tblNotes where Note like Title" << QList<int>{};
+        QTest::newRow("hash pattern") << "select id from tblMain where body like '*# *'" << QList<int>{};
+        QTest::newRow("digits in set") << "select id from tblMain where body like '*[0-9]%*'" << QList<int>{4};
+        QTest::newRow("quote in a like pattern") << "select id from tblMain where body like '*it''*'" << QList<int>{2};
+    }
+    void dialect()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QList<int>, expected);
+        TestEnv env;
+        Workspace ws;
+        auto db = ws.OpenDatabase(makeBible(env), false, true);
+        auto rs = db->OpenRecordset(sql);
+        QCOMPARE(ids(*rs, rs->FieldName(0)), expected);
+    }
+
+    void idOrderIsNotSortedTextOrder()
+    {
+        // ID order also where ID is an ordinary column, and numbers sort as numbers.
+        TestEnv env;
+        const QString path = env.cRoot() + "/t.mdb";
+        makeDb(path, {"create table t (ID integer, name text)", "insert into t values (10, 'a')",
+                      "insert into t values (9, 'b')", "insert into t values (100, 'c')"});
+        Workspace ws;
+        auto db = ws.OpenDatabase(path, false, true);
+        QCOMPARE(ids(*db->OpenRecordset("t")), (QList<int>{9, 10, 100}));
+        QCOMPARE(ids(*db->OpenRecordset("select * from t where name <> 'x'")), (QList<int>{9, 10, 100}));
+    }
+
+    void fieldsByNameAndPosition()
+    {
+        TestEnv env;
+        Workspace ws;
+        auto db = ws.OpenDatabase(makeBible(env));
+        auto rs = db->OpenRecordset("select * from tblNotes where id = 4");
+        QCOMPARE(rs->FieldCount(), 3);
+        QCOMPARE(rs->FieldName(1), QString("Note"));
+        QCOMPARE(rs->Field(0).toInt(), 4);
+        QCOMPARE(rs->Field("title").toString(), QString("Genesis 1:4"));
+        QCOMPARE(rs->Field("TITLE").toString(), QString("Genesis 1:4"));
+        QCOMPARE(rs->Field("tblNotes.Title").toString(), QString("Genesis 1:4"));
+        QVERIFY(rs->Field(1).toString().isEmpty());
+        QVERIFY(!rs->Field(1).isNull());  // an empty text is not null
+        QVERIFY(rs->HasField("note"));
+        QVERIFY(!rs->HasField("nope"));
+        const QString missing = errorOf([&] { rs->Field("nope"); });
+        QVERIFY2(missing.contains("nope") && missing.contains("kjv.mdb"), qPrintable(missing));
+        QVERIFY(!errorOf([&] { rs->Field(3); }).isEmpty());
+        QVERIFY(!errorOf([&] { rs->Field(-1); }).isEmpty());
+
+        db->Execute("insert into tblNotes (ID) values (9)");
+        auto nul = db->OpenRecordset("select * from tblNotes where id = 9");
+        QVERIFY(nul->Field("Note").isNull());
+    }
+
+    void rowCountCountsRowsReached()
+    {
+        TestEnv env;
+        const QString path = env.cRoot() + "/big.mdb";
+        QStringList sql{"create table tblmain (ID integer primary key, body text)", "begin"};
+        for (int i = 1; i <= 500; ++i) sql << QString("insert into tblmain values (%1, 'verse %1')").arg(i);
+        sql << "commit";
+        makeDb(path, sql);
+        Workspace ws;
+        auto db = ws.OpenDatabase(path);
+        auto rs = db->OpenRecordset("tblmain");
+        QCOMPARE(rs->RecordCount(), 1);
+        rs->MoveNext();
+        rs->MoveNext();
+        QCOMPARE(rs->RecordCount(), 3);
+        rs->MoveFirst();
+        QCOMPARE(rs->RecordCount(), 3);
+        rs->MoveLast();
+        QCOMPARE(rs->RecordCount(), 500);
+        QCOMPARE(rs->Field("ID").toInt(), 500);
+
+        auto walked = db->OpenRecordset("select * from tblmain where id > 490", dbOpenSnapshot);
+        int n = 0;
+        while (!walked->Eof()) {
+            ++n;
+            walked->MoveNext();
+        }
+        QCOMPARE(n, 10);
+        QCOMPARE(walked->RecordCount(), 10);
+
+        auto empty = db->OpenRecordset("select * from tblmain where id > 1000");
+        QCOMPARE(empty->RecordCount(), 0);
+
+        auto table = db->OpenRecordset("tblmain", dbOpenTable);
+        QCOMPARE(table->RecordCount(), 500);  // a table-type set knows its full count
+    }
+
+    void refusedMovesRaise()
+    {
+        TestEnv env;
+        Workspace ws;
+        auto db = ws.OpenDatabase(makeBible(env));
+        auto rs = db->OpenRecordset("select * from tblMain where book = 66");
+        QCOMPARE(rs->Field("ID").toInt(), 6);
+        rs->MoveNext();
+        QVERIFY(rs->Eof());
+        QVERIFY(!rs->Bof());
+        const QString pastEnd = errorOf([&] { rs->MoveNext(); });
+        QVERIFY2(pastEnd.contains("MoveNext") && pastEnd.contains("book = 66"), qPrintable(pastEnd));
+        QVERIFY(!errorOf([&] { rs->Field("ID"); }).isEmpty());
+        rs->MovePrevious();  // from the end back onto the last row
+        QCOMPARE(rs->Field("ID").toInt(), 6);
+        rs->MovePrevious();
+        QVERIFY(rs->Bof());
+        QVERIFY(!rs->Eof());
+        QVERIFY(!errorOf([&] { rs->MovePrevious(); }).isEmpty());
+        QVERIFY(!errorOf([&] { rs->Field(0); }).isEmpty());
+        rs->MoveNext();
+        QCOMPARE(rs->Field("ID").toInt(), 6);
+
+        auto empty = db->OpenRecordset("select * from tblMain where book = 67");
+        QVERIFY(empty->Eof());
+        QVERIFY(empty->Bof());
+        QVERIFY(!errorOf([&] { empty->MoveFirst(); }).isEmpty());
+        QVERIFY(!errorOf([&] { empty->MoveLast(); }).isEmpty());
+        QVERIFY(!errorOf([&] { empty->MoveNext(); }).isEmpty());
+        QVERIFY(!errorOf([&] { empty->MovePrevious(); }).isEmpty());
+        QVERIFY(!errorOf([&] { empty->Field("ID"); }).isEmpty());
+    }
+
+    void forwardOnlyReadsOnceFrontToBack()
+    {
+        TestEnv env;
+        Workspace ws;
+        auto db = ws.OpenDatabase(makeBible(env), false, true);
+        auto rs = db->OpenRecordset("select id,title from tblNotes", dbOpenForwardOnly);
+        rs->MoveFirst();  // still on the first row: allowed
+        QCOMPARE(rs->Field("id").toInt(), 2);
+        rs->MoveNext();
+        QVERIFY(!errorOf([&] { rs->MovePrevious(); }).isEmpty());
+        QVERIFY(!errorOf([&] { rs->MoveFirst(); }).isEmpty());
+        QVERIFY(!errorOf([&] { rs->FindFirst("id = 2"); }).isEmpty());
+        QCOMPARE(rs->Field("id").toInt(), 4);
+        rs->MoveNext();
+        rs->MoveNext();
+        QVERIFY(rs->Eof());
+    }
+
+    void findRows()
+    {
+        TestEnv env;
+        Workspace ws;
+        auto db = ws.OpenDatabase(makeBible(env));
+        auto rs = db->OpenRecordset("tblMain");
+        rs->FindFirst("id = 4");
+        QVERIFY(!rs->NoMatch());
+        QCOMPARE(rs->Field("ID").toInt(), 4);
+        rs->FindFirst("id=2");
+        QCOMPARE(rs->Field("ID").toInt(), 2);
+        rs->FindNext("body like '*light*'");
+        QCOMPARE(rs->Field("ID").toInt(), 3);
+        rs->FindNext("body like '*light*'");
+        QCOMPARE(rs->Field("ID").toInt(), 4);
+        rs->FindNext("body like '*light*'");
+        QVERIFY(rs->NoMatch());
+        rs->FindLast("body like '*LIGHT*'");
+        QCOMPARE(rs->Field("ID").toInt(), 4);
+        rs->FindPrevious("book = 1");
+        QCOMPARE(rs->Field("ID").toInt(), 3);
+        rs->FindFirst("id = 99");
+        QVERIFY(rs->NoMatch());
+        rs->FindFirst("tblMain.verse = 21 and book = 66");
+        QCOMPARE(rs->Field("ID").toInt(), 6);
+        const QString bad = errorOf([&] { rs->FindFirst("nosuchfield = 1"); });
+        QVERIFY2(bad.contains("nosuchfield"), qPrintable(bad));
+
+        // Criteria compare like a query on the table: a quoted number finds a
+        // number column, texts ignore case, in snapshots as in dynasets.
+        db->Execute("create table tblColours (ID integer, Colour integer)");
+        db->Execute("insert into tblColours values (1, 12)");
+        for (RecordsetType type : {dbOpenDynaset, dbOpenSnapshot}) {
+            auto colours = db->OpenRecordset("select * from tblColours", type);
+            colours->FindFirst("Colour = '12'");
+            QVERIFY(!colours->NoMatch());
+            colours->FindFirst("colour > 12");
+            QVERIFY(colours->NoMatch());
+            QCOMPARE(colours->Field("ID").toInt(), 1);  // the row stays where it was
+        }
+        auto renamed = db->OpenRecordset("select ID as verseid, body from tblMain where book = 1");
+        renamed->FindFirst("verseid = 3");
+        QCOMPARE(renamed->Field("body").toString().left(7), QString("And God"));
+
+        auto notes = db->OpenRecordset("select * from tblNotes");
+        notes->FindFirst("id = 5");
+        QCOMPARE(notes->Field(1).toString(), QString("fifth"));
+        notes->FindFirst("Title = 'GENESIS 1:2'");
+        QCOMPARE(notes->Field(1).toString(), QString("second"));
+    }
+
+    void editsAreSeenByOwnSetAndAfterReopen()
+    {
+        TestEnv env;
+        const QString path = makeBible(env);
+        Workspace ws;
+        auto db = ws.OpenDatabase(path);
+        auto colors = db->OpenRecordset("select * from tblHighlight order by ID");
+        QVERIFY(colors->Eof());
+        colors->AddNew();
+        colors->SetField("id", 3);
+        colors->SetField("START", 2);
+        colors->SetField("End", 7);
+        colors->SetField(3, "12");
+        QCOMPARE(colors->Field("start").toInt(), 2);  // the buffer while adding
+        colors->Update();
+        colors->AddNew();
+        colors->SetField("ID", 1);
+        colors->SetField("Colour", "4");
+        colors->Update();
+        QCOMPARE(colors->RecordCount(), 2);
+        colors->MoveLast();
+        QCOMPARE(colors->RecordCount(), 2);
+        colors->MoveFirst();
+        QCOMPARE(colors->Field("ID").toInt(), 3);  // added rows come at the end
+        QCOMPARE(colors->Field("Colour").toString(), QString("12"));
+        colors->MoveNext();
+        QCOMPARE(colors->Field("ID").toInt(), 1);
+
+        colors->FindFirst("id=3");
+        colors->Edit();
+        colors->SetField("Colour", "9");
+        colors->Update();
+        QCOMPARE(colors->Field("Colour").toString(), QString("9"));
+
+        colors->FindFirst("id = 1");
+        colors->Delete();
+        QVERIFY(!errorOf([&] { colors->Field("ID"); }).isEmpty());  // no current row after Delete
+        QCOMPARE(colors->RecordCount(), 1);
+        colors->MoveFirst();
+        QCOMPARE(colors->Field("ID").toInt(), 3);
+        colors->MoveNext();
+        QVERIFY(colors->Eof());  // the deleted row is passed over
+
+        // Another connection sees the changes once it opens its set.
+        Workspace other;
+        auto db2 = other.OpenDatabase(path, false, true);
+        auto seen = db2->OpenRecordset("select * from tblHighlight");
+        QCOMPARE(ids(*seen), (QList<int>{3}));
+        QVERIFY(seen->Eof());
+        seen->MoveFirst();
+        QCOMPARE(seen->Field("Colour").toString(), QString("9"));
+    }
+
+    void editingNeedsAnUpdatableSet()
+    {
+        TestEnv env;
+        const QString path = makeBible(env);
+        Workspace ws;
+        auto ro = ws.OpenDatabase(path, false, true);
+        QVERIFY(ro->ReadOnly());
+        auto rs = ro->OpenRecordset("tblNotes");
+        QVERIFY(errorOf([&] { rs->AddNew(); }).contains("read-only"));
+        QVERIFY(errorOf([&] { ro->Execute("delete from tblNotes"); }).contains("read-only"));
+
+        auto db = ws.OpenDatabase(path);
+        auto snap = db->OpenRecordset("tblNotes", dbOpenSnapshot);
+        QVERIFY(!errorOf([&] { snap->Edit(); }).isEmpty());
+        auto joined = db->OpenRecordset("select count(*) from tblNotes");
+        QVERIFY(!errorOf([&] { joined->AddNew(); }).isEmpty());
+        auto dyn = db->OpenRecordset("tblNotes");
+        QVERIFY(!errorOf([&] { dyn->Update(); }).isEmpty());
+        QVERIFY(!errorOf([&] { dyn->SetField("Note", "x"); }).isEmpty());
+        dyn->Edit();
+        QVERIFY(!errorOf([&] { dyn->SetField("nosuch", 1); }).isEmpty());
+        dyn->SetField("Note", "changed");
+        dyn->CancelUpdate();
+        QCOMPARE(dyn->Field("Note").toString(), QString("second"));
+    }
+
+    void executeRunsInATransaction()
+    {
+        TestEnv env;
+        Workspace ws;
+        auto db = ws.OpenDatabase(makeBible(env));
+        db->Execute("create table tblBookmarks (bookmarkID integer primary key autoincrement, description text)");
+        QVERIFY(db->HasTableDef("TBLBOOKMARKS"));
+        db->Execute("insert into tblBookmarks (description) values ('a')");
+        // The second statement fails: the first is rolled back with it.
+        const QString e = errorOf([&] {
+            db->Execute("insert into tblBookmarks (description) values ('b'); insert into nosuch values (1)");
+        });
+        QVERIFY2(e.contains("nosuch"), qPrintable(e));
+        QCOMPARE(db->OpenRecordset("select * from tblBookmarks where description = 'b'")->RecordCount(), 0);
+        db->Execute("delete * from tblBookmarks where bookmarkid = 1");
+        QVERIFY(db->OpenRecordset("tblBookmarks")->Eof());
+        QVERIFY(errorOf([&] { db->Execute("select * from tblMain"); }).contains("select"));
+        QVERIFY(errorOf([&] { db->OpenRecordset("delete from tblMain"); }).contains("Execute"));
+        QCOMPARE(db->OpenRecordset("tblMain")->Field("ID").toInt(), 1);
+        db->Execute("insert into tblBookmarks (description) values ('Abc')");
+        db->Execute("update tblBookmarks set description = 'xyz' where description = 'ABC'");
+        QCOMPARE(db->OpenRecordset("tblBookmarks")->Field("description").toString(), QString("xyz"));
+        db->Execute("delete from tblBookmarks");
+        QVERIFY(!errorOf([&] { db->OpenRecordset("select * from tblMain", dbOpenTable); }).isEmpty());
+
+        // A transaction of the caller's own spans several Execute calls.
+        db->Execute("begin");
+        db->Execute("insert into tblBookmarks (description) values ('c')");
+        db->Execute("insert into tblBookmarks (description) values ('d')");
+        db->Execute("rollback");
+        QVERIFY(db->OpenRecordset("tblBookmarks")->Eof());
+    }
+
+    void boundParametersHoldAnyText()
+    {
+        TestEnv env;
+        Workspace ws;
+        auto db = ws.OpenDatabase(makeBible(env));
+        const QString text = "it's \"quoted\"; drop table tblMain; --";
+        db->Execute("insert into tblNotes (ID, Note, Title) values (?, ?, ?)", {7, text, "T"});
+        auto rs = db->OpenRecordset("select * from tblNotes where Note = ?", {text});
+        QCOMPARE(rs->Field("ID").toInt(), 7);
+        QCOMPARE(rs->Field("Note").toString(), text);
+        auto ci = db->OpenRecordset("select * from tblNotes where Note = ?", {text.toUpper()});
+        QVERIFY(!ci->Eof());  // a bound text compares without regard to case too
+        auto like = db->OpenRecordset("select id from tblMain where body like ?", {"*IT'S*"});
+        QCOMPARE(ids(*like, "id"), (QList<int>{2}));
+        QVERIFY(db->HasTableDef("tblMain"));
+        QVERIFY(!errorOf([&] { db->OpenRecordset("select * from tblNotes where id = ?", {}); }).isEmpty());
+    }
+
+    void badFilesRaise_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("expected");
+        QByteArray jet(2048, '\0');
+        jet.replace(4, 15, "Standard Jet DB");
+        QByteArray ace(2048, '\0');
+        ace.replace(4, 15, "Standard ACE DB");
+        QByteArray damaged("SQLite format 3");
+        damaged.append('\0');
+        damaged.append(QByteArray(4096, '\x5a'));
+        QTest::newRow("empty") << QByteArray() << "empty";
+        QTest::newRow("jet") << jet << "Jet";
+        QTest::newRow("ace") << ace << "Jet";
+        QTest::newRow("text file") << QByteArray("just some words, no database\n") << "not a database";
+        QTest::newRow("damaged") << damaged << "database";
+    }
+    void badFilesRaise()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, expected);
+        TestEnv env;
+        const QString path = env.cRoot() + "/bad.mdb";
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        Workspace ws;
+        for (bool readOnly : {false, true}) {
+            const QString e = errorOf([&] { ws.OpenDatabase(path, false, readOnly); });
+            QVERIFY2(e.contains(path) && e.contains(expected, Qt::CaseInsensitive), qPrintable(e));
+        }
+        QCOMPARE(QFileInfo(path).size(), content.size());  // left as it was
+    }
+
+    void missingFileIsNotCreated()
+    {
+        TestEnv env;
+        const QString path = env.cRoot() + "/absent.mdb";
+        Workspace ws;
+        for (bool readOnly : {false, true}) {
+            const QString e = errorOf([&] { ws.OpenDatabase(path, false, readOnly); });
+            QVERIFY2(e.contains(path) && e.contains("does not exist"), qPrintable(e));
+        }
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(!errorOf([&] { ws.OpenDatabase(env.cRoot()); }).isEmpty());  // a folder
+    }
+
+    void missingTableOrFieldOrBadSqlRaise_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("missing table name") << "tblNothing" << "tblNothing";
+        QTest::newRow("missing table in select") << "select * from tblNothing" << "tblNothing";
+        QTest::newRow("missing field") << "select nofield from tblMain" << "nofield";
+        QTest::newRow("bad sql") << "selec * frm tblMain" << "selec";
+        QTest::newRow("unterminated quote") << "select * from tblMain where body = 'abc" << "abc";
+        QTest::newRow("two statements") << "select * from tblMain; delete from tblMain" << "more than one";
+        QTest::newRow("bad like pattern") << "select * from tblMain where body like '[abc'" << "[abc";
+        QTest::newRow("empty") << "   " << "empty";
+    }
+    void missingTableOrFieldOrBadSqlRaise()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, expected);
+        TestEnv env;
+        const QString path = makeBible(env);
+        Workspace ws;
+        auto db = ws.OpenDatabase(path);
+        const QString e = errorOf([&] { db->OpenRecordset(sql); });
+        QVERIFY2(e.contains(expected, Qt::CaseInsensitive) && e.contains("kjv.mdb"), qPrintable(e));
+        QCOMPARE(ids(*db->OpenRecordset("tblMain")).size(), 6);  // nothing was changed
+        QVERIFY(!errorOf([&] { db->FieldNames("tblNothing"); }).isEmpty());
+    }
+
+    void lockedFileWaitsThenRaises()
+    {
+        TestEnv env;
+        const QString path = makeBible(env);
+        Workspace holder;
+        holder.setBusyTimeout(100);
+        auto a = holder.OpenDatabase(path);
+        a->Execute("begin exclusive");
+        a->Execute("insert into tblNotes values (1, 'held', 'x')");
+
+        Workspace ws;
+        ws.setBusyTimeout(100);
+        const QString e = errorOf([&] { ws.OpenDatabase(path); });
+        QVERIFY2(e.contains(path) && e.contains("locked"), qPrintable(e));
+
+        a->Execute("commit");
+        auto b = ws.OpenDatabase(path);
+        auto rs = b->OpenRecordset("select * from tblNotes where note = 'held'");
+        QCOMPARE(rs->Field("ID").toInt(), 1);
+
+        // A writer waits for another's write lock and then gives up with a message.
+        b->Execute("begin immediate");
+        const QString w = errorOf([&] { a->Execute("delete from tblNotes"); });
+        QVERIFY2(w.contains("locked") && w.contains("kjv.mdb"), qPrintable(w));
+        b->Execute("rollback");
+        a->Execute("delete from tblNotes where id = 1");
+    }
+
+    void readersOfOurOwnDoNotBlockWriters()
+    {
+        // A half-read result set on one connection must not keep another
+        // connection of the program from saving.
+        TestEnv env;
+        const QString path = env.cRoot() + "/big.mdb";
+        QStringList sql{"create table tblmain (ID integer primary key, body text)",
+                        "create table tblNotes (ID integer, Note text, Title text)", "begin"};
+        for (int i = 1; i <= 2000; ++i) sql << QString("insert into tblmain values (%1, 'verse %1')").arg(i);
+        sql << "commit";
+        makeDb(path, sql);
+        Workspace ws;
+        ws.setBusyTimeout(0);
+        auto reader = ws.OpenDatabase(path, false, true);
+        auto verses = reader->OpenRecordset("tblmain", dbOpenSnapshot);
+        verses->MoveNext();
+        auto main = ws.OpenDatabase(path);
+        auto mainSet = main->OpenRecordset("tblmain");
+        auto writer = ws.OpenDatabase(path);
+        writer->Execute("insert into tblNotes values (5, 'saved', 'Genesis 1:5')");
+        auto notes = writer->OpenRecordset("tblNotes");
+        notes->Edit();
+        notes->SetField("Note", "saved again");
+        notes->Update();
+        QCOMPARE(notes->Field("Note").toString(), QString("saved again"));
+        // The readers go on where they were.
+        QCOMPARE(verses->Field("ID").toInt(), 2);
+        verses->MoveLast();
+        QCOMPARE(verses->Field("ID").toInt(), 2000);
+        QCOMPARE(mainSet->Field("ID").toInt(), 1);
+        mainSet->MoveNext();
+        QCOMPARE(mainSet->Field("ID").toInt(), 2);
+    }
+
+    void readOnlyOpenLeavesFileAlone()
+    {
+        TestEnv env;
+        const QString path = makeBible(env);
+        const QByteArray before = fileHash(path);
+        {
+            Workspace ws;
+            auto db = ws.OpenDatabase(path, false, true);
+            auto rs = db->OpenRecordset("select * from tblMain where body like '*light*'");
+            rs->MoveLast();
+            ws.Close();
+        }
+        QCOMPARE(fileHash(path), before);
+        QVERIFY(!QFileInfo::exists(path + "-journal"));
+        QVERIFY(!QFileInfo::exists(path + "-wal"));
+    }
+
+    void writeProtectedFileOpensReadOnly()
+    {
+        TestEnv env;
+        const QString path = makeBible(env);
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        Workspace ws;
+        auto db = ws.OpenDatabase(path);
+        const bool canStillWrite = QFileInfo(path).isWritable();  // e.g. running as root
+        if (!canStillWrite) {
+            QVERIFY(db->ReadOnly());
+            QVERIFY(errorOf([&] { db->Execute("delete from tblNotes"); }).contains("read-only"));
+        }
+        QCOMPARE(db->OpenRecordset("tblMain")->Field("ID").toInt(), 1);
+        db->Close();
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    void closing()
+    {
+        TestEnv env;
+        const QString path = makeBible(env);
+        Workspace ws;
+        auto db = ws.OpenDatabase(path);
+        auto rs = db->OpenRecordset("tblMain");
+        auto other = db->OpenRecordset("tblNotes");
+        rs->Close();
+        QVERIFY(!rs->IsOpen());
+        QVERIFY(errorOf([&] { rs->MoveNext(); }).contains("closed"));
+        rs->Close();  // twice is harmless
+        db->Close();
+        QVERIFY(!db->IsOpen());
+        QVERIFY(!other->IsOpen());
+        QVERIFY(errorOf([&] { other->Field("ID"); }).contains("closed"));
+        QVERIFY(errorOf([&] { db->OpenRecordset("tblMain"); }).contains("closed"));
+        QVERIFY(errorOf([&] { db->Execute("delete from tblNotes"); }).contains("closed"));
+        QVERIFY(errorOf([&] { db->TableDefs(); }).contains("closed"));
+        db->Close();
+        QCOMPARE(db->Name(), path);
+
+        // A result set outlives its released Database object.
+        std::shared_ptr<Recordset> kept;
+        {
+            Workspace w2;
+            auto db2 = w2.OpenDatabase(path);
+            kept = db2->OpenRecordset("select * from tblMain where book = 1");
+        }
+        kept->MoveLast();
+        QCOMPARE(kept->Field("ID").toInt(), 5);
+
+        // Workspace::Close closes its databases and their result sets.
+        Workspace w3;
+        auto db3 = w3.OpenDatabase(path);
+        auto rs3 = db3->OpenRecordset("tblMain");
+        w3.Close();
+        QVERIFY(!db3->IsOpen());
+        QVERIFY(!rs3->IsOpen());
+        rs3->Close();
+        db3->Close();
+    }
+
+    void tableDefinitions()
+    {
+        TestEnv env;
+        Workspace ws;
+        auto db = ws.OpenDatabase(makeBible(env), false, true);
+        const QStringList tables = db->TableDefs();
+        QCOMPARE(tables, (QStringList{"tblMain", "tblNotes", "tblHighlight", "tblInfo"}));
+        QVERIFY(db->HasTableDef("tblmain"));
+        QVERIFY(db->HasTableDef("TBLINFO"));
+        QVERIFY(!db->HasTableDef("tblStories"));
+        QCOMPARE(db->FieldNames("TBLHIGHLIGHT"), (QStringList{"ID", "start", "End", "Colour"}));
+        auto info = db->OpenRecordset("tblInfo", dbOpenSnapshot);
+        QCOMPARE(info->Field("Translation").toString(), QString("King James Version"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_DbEngine)
+#include "tst_DbEngine.moc"

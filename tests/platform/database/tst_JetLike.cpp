@@ -1,0 +1,234 @@
+#include "platform/database/DbEngine.h"
+#include "platform/database/JetLike.h"
+#include "support/TestEnv.h"
+
+#include <QFile>
+#include <QtTest>
+#include <sqlite3.h>
+
+namespace {
+
+// A small SQLite file made with SQLite itself; false when a statement fails.
+bool makeFile(const QString& path, const char* statements)
+{
+    sqlite3* raw = nullptr;
+    bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                              nullptr)
+              == SQLITE_OK;
+    ok = ok && sqlite3_exec(raw, statements, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(raw);
+    return ok;
+}
+
+}  // namespace
+
+class tst_JetLike : public QObject {
+    Q_OBJECT
+private slots:
+    void matches_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("expected");
+        auto row = [](const char* name, const QString& p, const QString& v, bool e) { QTest::newRow(name) << p << v << e; };
+        // literal text and stars (the fast path)
+        row("exact", "love", "love", true);
+        row("exact differs", "love", "loved", false);
+        row("exact ignores case", "LOVE", "love", true);
+        row("contains", "*love*", "God is love.", true);
+        row("contains upper value", "*love*", "GOD IS LOVE", true);
+        row("contains missing", "*love*", "God is light", false);
+        row("prefix", "lit*", "Little", true);
+        row("prefix elsewhere", "lit*", "a little", false);
+        row("suffix", "*men", "Amen", true);
+        row("suffix not at end", "*men", "Amen.", false);
+        row("pieces in order", "*in*the*earth*", "In the beginning ... the earth", true);
+        row("pieces out of order", "*earth*beginning*", "In the beginning ... the earth", false);
+        row("prefix and suffix may not overlap", "ab*ba", "aba", false);
+        row("prefix and suffix", "ab*ba", "abba", true);
+        row("star alone", "*", "", true);
+        row("stars alone", "***", "anything", true);
+        row("empty pattern, empty value", "", "", true);
+        row("empty pattern", "", "x", false);
+        // one character and digits
+        row("question mark", "l?ve", "live", true);
+        row("question mark needs a character", "l?ve", "lve", false);
+        row("question mark on non-ASCII", "caf?", "café", true);
+        row("hash is a digit", "verse #", "verse 7", true);
+        row("hash is not a letter", "verse #", "verse x", false);
+        row("hashes", "##:##", "12:34", true);
+        row("hash between stars", "*#*", "chapter 3 verse", true);
+        row("hash without digit", "*#*", "no digits", false);
+        // sets
+        row("set", "[abc]at", "bat", true);
+        row("set miss", "[abc]at", "rat", false);
+        row("negated set", "[!abc]at", "rat", true);
+        row("negated set miss", "[!abc]at", "cat", false);
+        row("range", "[a-f]*", "Dove", true);
+        row("range miss", "[a-f]*", "love", false);
+        row("range upper pattern", "[A-F]*", "dove", true);
+        row("digit range", "*[0-9]", "Psalm 23", true);
+        row("bracket star is literal", "a[*]b", "a*b", true);
+        row("bracket star no wildcard", "a[*]b", "axb", false);
+        row("bracket question is literal", "why[?]", "why?", true);
+        row("bracket hash is literal", "[#]1", "#1", true);
+        row("empty brackets match nothing", "a[]b", "ab", true);
+        row("dash at end of set", "[a-]x", "-x", true);
+        row("set ignores case", "[É]t?", "été", true);
+        row("negated range", "[!a-c]x", "dx", true);
+        row("negated range miss", "[!a-c]x", "bx", false);
+        row("negated range ignores case", "[!a-c]x", "Bx", false);
+        row("negated range needs a character", "[!a-c]", "", false);
+        row("negated range one character only", "[!a-c]", "dd", false);
+        row("question mark alone", "?", "a", true);
+        row("question mark alone on empty", "?", "", false);
+        row("question mark alone on two", "?", "ab", false);
+        row("hash alone", "#", "7", true);
+        row("hash alone on two digits", "#", "77", false);
+        row("hash alone on empty", "#", "", false);
+        row("star alone on non-ASCII", "*", "ÉTÉ", true);
+        row("empty pattern, blank value", "", " ", false);
+        // ordinary characters
+        row("underscore is literal", "a_c", "abc", false);
+        row("underscore matches itself", "a_c", "a_c", true);
+        row("percent is literal", "100%", "100 percent", false);
+        row("percent matches itself", "*100%*", "worth 100% of it", true);
+        row("percent alone", "%", "anything", false);
+        row("apostrophe", "*it's*", "and it's dark", true);
+        // case folding beyond ASCII
+        row("accented upper and lower", "*ÉTÉ*", "un été chaud", true);
+        row("accented lower and upper", "*été*", "UN ÉTÉ", true);
+        row("accented general path", "?t?", "ÉTÉ", true);
+        row("greek", "*λόγος*", "ὁ ΛΌΓΟΣ", true);
+        row("accent is not ignored", "*ete*", "été", false);
+        row("backtracking", "*a?c*", "aaaxc", true);
+        row("backtracking miss", "*a?c", "aaaxcd", false);
+    }
+    void matches()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QString, value);
+        QFETCH(bool, expected);
+        const JetLike like(pattern);
+        QVERIFY(like.isValid());
+        QCOMPARE(like.matches(value), expected);
+    }
+
+    void literalPatternsTakeTheFastPath()
+    {
+        QVERIFY(JetLike("*love*").isLiteralPattern());
+        QVERIFY(JetLike("lit*").isLiteralPattern());
+        QVERIFY(JetLike("*lit").isLiteralPattern());
+        QVERIFY(JetLike("lit").isLiteralPattern());
+        QVERIFY(!JetLike("l?t").isLiteralPattern());
+        QVERIFY(!JetLike("[a]").isLiteralPattern());
+    }
+
+    void invalidPatterns()
+    {
+        QVERIFY(!JetLike("[abc").isValid());
+        QVERIFY(!JetLike("[z-a]").isValid());
+        QVERIFY(JetLike("abc]").isValid());  // a lone closing bracket is an ordinary character
+        QVERIFY(!JetLike("[abc").matches(QStringLiteral("a")));
+    }
+
+    void foldingComparesWithoutCase()
+    {
+        auto cmp = [](const QString& a, const QString& b) {
+            const QByteArray x = a.toUtf8(), y = b.toUtf8();
+            return JetLike::compareFolded(x.constData(), x.size(), y.constData(), y.size());
+        };
+        QCOMPARE(cmp("Genesis", "GENESIS"), 0);
+        QCOMPARE(cmp("Été", "éTÉ"), 0);
+        QVERIFY(cmp("abc", "abd") < 0);
+        QVERIFY(cmp("ab", "abc") < 0);
+        QVERIFY(cmp("b", "A") > 0);
+    }
+
+    void quotesInPatternsAndCriteria_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QList<int>>("ids");
+        QTest::newRow("doubled quote in like") << "select * from t where word like '*t''s*'" << QList<int>{1};
+        QTest::newRow("quote alone") << "select * from t where word like '*''*'" << QList<int>{1, 3};
+        QTest::newRow("doubled quote in =") << "select * from t where word = 'IT''S'" << QList<int>{1};
+        QTest::newRow("empty pattern") << "select * from t where word like ''" << QList<int>{2};
+        QTest::newRow("star only") << "select * from t where word like '*'" << QList<int>{1, 2, 3, 4};
+        QTest::newRow("negated range") << "select * from t where word like '[!a-c]*'" << QList<int>{1, 3, 4};
+        QTest::newRow("top 2") << "select top 2 * from t where word like '*'" << QList<int>{1, 2};
+        QTest::newRow("top 1 after blanks") << "select   top 1 * from t where id >   2" << QList<int>{3};
+    }
+    void quotesInPatternsAndCriteria()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QList<int>, ids);
+        TestEnv env;
+        const QString path = env.cRoot() + "/quotes.mdb";
+        QVERIFY(makeFile(path, "create table t (ID integer primary key, word text);"
+                               "insert into t values (4, 'Dove'); insert into t values (1, 'it''s');"
+                               "insert into t values (3, 'O''Neil'); insert into t values (2, '');"));
+        Workspace ws;
+        auto db = ws.OpenDatabase(path, false, true);
+        QList<int> got;
+        auto rs = db->OpenRecordset(sql);
+        while (!rs->Eof()) {
+            got << rs->Field("ID").toInt();
+            rs->MoveNext();
+        }
+        QCOMPARE(got, ids);
+        // the same text as a criterion of a find
+        auto all = db->OpenRecordset("t");
+        const int where = sql.indexOf(" where ");
+        if (where > 0 && !sql.contains("top")) {
+            all->FindFirst(sql.mid(where + 7));
+            QCOMPARE(all->NoMatch(), ids.isEmpty());
+            if (!ids.isEmpty()) QCOMPARE(all->Field("ID").toInt(), ids.front());
+        }
+    }
+
+    void likeInSqlUsesJetRules()
+    {
+        // The same rules through the engine's SQL, with null and numbers.
+        TestEnv env;
+        const QString path = env.cRoot() + "/like.mdb";
+        sqlite3* raw = nullptr;
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                 nullptr),
+                 SQLITE_OK);
+        QCOMPARE(sqlite3_exec(raw,
+                              "create table t (ID integer primary key, word text, year integer);"
+                              "insert into t values (1, 'Abba', 10); insert into t values (2, 'a_b', 105);"
+                              "insert into t values (3, null, 1066); insert into t values (4, 'ÉDEN', 210);",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        sqlite3_close(raw);
+        Workspace ws;
+        auto db = ws.OpenDatabase(path, false, true);
+        auto collect = [&](const QString& sql) {
+            QList<int> ids;
+            auto rs = db->OpenRecordset(sql);
+            while (!rs->Eof()) {
+                ids << rs->Field("ID").toInt();
+                rs->MoveNext();
+            }
+            return ids;
+        };
+        QCOMPARE(collect("select * from t where word like 'a*'"), (QList<int>{1, 2}));
+        QCOMPARE(collect("select * from t where word like 'a_b'"), (QList<int>{2}));
+        QCOMPARE(collect("select * from t where word like '*'"), (QList<int>{1, 2, 4}));  // null never matches
+        QCOMPARE(collect("select * from t where word not like '*b*'"), (QList<int>{4}));
+        QCOMPARE(collect("select * from t where word like 'éden'"), (QList<int>{4}));
+        QCOMPARE(collect("select  * from t where year like '10*'"), (QList<int>{1, 2, 3}));
+        QCOMPARE(collect("select * from t where year like '#0'"), (QList<int>{1}));
+        bool raised = false;
+        try {
+            collect("select * from t where word like '[a'");
+        } catch (const DbError& e) {
+            raised = e.message().contains("[a") && e.message().contains("like.mdb");
+        }
+        QVERIFY(raised);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_JetLike)
+#include "tst_JetLike.moc"

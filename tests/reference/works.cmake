@@ -1,0 +1,1 @@
+# Tests of Strong's numbers, Easton's encyclopedia and the commentary.

@@ -1,0 +1,1 @@
+# Tests of the notes manager and the notes search.

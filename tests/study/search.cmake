@@ -1,0 +1,1 @@
+# Tests of the find dialog and the query window.

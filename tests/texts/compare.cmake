@@ -1,0 +1,1 @@
+# Tests of the store pattern, the comparison and the Apocrypha.

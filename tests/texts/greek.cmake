@@ -1,0 +1,1 @@
+# Tests of the Greek New Testament and the Greek lexicon.

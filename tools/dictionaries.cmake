@@ -1,0 +1,1 @@
+# The builder of the names and words dictionaries, the time line and the readings: scrivela-mkdata-dictionaries.

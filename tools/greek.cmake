@@ -1,0 +1,1 @@
+# The builder of the Greek New Testament and lexicon: scrivela-mkdata-greek.

@@ -1,0 +1,1 @@
+# The builder of the gospel stories: scrivela-mkdata-stories.
