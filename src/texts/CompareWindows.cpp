@@ -1,4 +1,4 @@
 #include "texts/TextsWindows.h"
 
-// Registers the windows of the store pattern, the comparison and the Apocrypha with the main window's tools.
+// Registers the windows of the comparison and the Apocrypha with the main window's tools.
 void registerCompareWindows() {}

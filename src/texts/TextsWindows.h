@@ -4,5 +4,5 @@
 
 void registerTextsWindows();
 
-void registerCompareWindows();  // the store pattern, the comparison and the Apocrypha
+void registerCompareWindows();  // the comparison and the Apocrypha
 void registerGreekWindows();  // the Greek New Testament and the Greek lexicon

@@ -1,1 +1,1 @@
-# Tests of the store pattern, the comparison and the Apocrypha.
+# Tests of the comparison and the Apocrypha.

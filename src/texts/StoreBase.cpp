@@ -1,0 +1,1 @@
+#include "texts/StoreBase.h"
