@@ -239,7 +239,9 @@ bool RichTextBox::LoadFile(const QString& path, int format)
         setText(text);
         return true;
     }
-    const QString rtf = RtfReader::fromAnsi(bytes);
+    // Some editors put a UTF-8 byte-order mark before "{\rtf".
+    const bool bom = bytes.startsWith("\xEF\xBB\xBF");
+    const QString rtf = RtfReader::fromAnsi(bom ? bytes.mid(3) : bytes);
     if (!RtfReader::isRtf(rtf)) return false;
     setTextRTF(rtf);
     return true;

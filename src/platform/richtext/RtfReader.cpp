@@ -1,5 +1,6 @@
 #include "platform/richtext/RtfReader.h"
 
+#include "platform/richtext/CodePage.h"
 #include "platform/richtext/GreekFont.h"
 #include "platform/services/Twips.h"
 
@@ -42,6 +43,7 @@ struct CharState {
     bool italic = false;
     bool underline = false;
     bool strike = false;
+    bool hidden = false;
     bool operator==(const CharState&) const = default;
 };
 
@@ -65,6 +67,7 @@ enum class Word {
     Par, Pard, Li, Fi, Ri, Line, Tab,
     Deff, Uc, U, FontTbl, ColorTbl, Red, Green, Blue, Bin,
     EmDash, EnDash, Bullet, LQuote, RQuote, LDblQuote, RDblQuote, EmSpace, EnSpace,
+    AnsiCpg, Mac, Pc, Pca, FCharset, Cpg, V, Cell, Row,
 };
 
 struct WordEntry {
@@ -74,27 +77,29 @@ struct WordEntry {
 
 // Sorted by name for the binary search.
 constexpr WordEntry kWords[] = {
-    {"annotation", Word::Skip}, {"author", Word::Skip}, {"b", Word::B}, {"bin", Word::Bin},
-    {"bkmkend", Word::Skip}, {"bkmkstart", Word::Skip}, {"blue", Word::Blue}, {"bullet", Word::Bullet},
-    {"cf", Word::Cf}, {"colorschememapping", Word::Skip}, {"colortbl", Word::ColorTbl},
-    {"datastore", Word::Skip}, {"deff", Word::Deff}, {"emdash", Word::EmDash}, {"emspace", Word::EmSpace},
-    {"endash", Word::EnDash}, {"enspace", Word::EnSpace}, {"f", Word::F}, {"fi", Word::Fi},
+    {"annotation", Word::Skip}, {"ansicpg", Word::AnsiCpg}, {"author", Word::Skip}, {"b", Word::B},
+    {"bin", Word::Bin}, {"bkmkend", Word::Skip}, {"bkmkstart", Word::Skip}, {"blue", Word::Blue},
+    {"bullet", Word::Bullet}, {"cell", Word::Cell}, {"cf", Word::Cf}, {"colorschememapping", Word::Skip},
+    {"colortbl", Word::ColorTbl}, {"cpg", Word::Cpg}, {"datastore", Word::Skip}, {"deff", Word::Deff},
+    {"emdash", Word::EmDash}, {"emspace", Word::EmSpace}, {"endash", Word::EnDash},
+    {"enspace", Word::EnSpace}, {"f", Word::F}, {"fcharset", Word::FCharset}, {"fi", Word::Fi},
     {"filetbl", Word::Skip}, {"fldinst", Word::Skip}, {"fonttbl", Word::FontTbl}, {"footer", Word::Skip},
     {"footerf", Word::Skip}, {"footerl", Word::Skip}, {"footerr", Word::Skip}, {"footnote", Word::Skip},
     {"fs", Word::Fs}, {"generator", Word::Skip}, {"green", Word::Green}, {"header", Word::Skip},
     {"headerf", Word::Skip}, {"headerl", Word::Skip}, {"headerr", Word::Skip}, {"i", Word::I},
     {"info", Word::Skip}, {"latentstyles", Word::Skip}, {"ldblquote", Word::LDblQuote}, {"li", Word::Li},
     {"line", Word::Line}, {"listoverridetable", Word::Skip}, {"listtable", Word::Skip},
-    {"lquote", Word::LQuote}, {"mmathPr", Word::Skip}, {"nonshppict", Word::Skip}, {"object", Word::Skip},
-    {"page", Word::Par}, {"par", Word::Par}, {"pard", Word::Pard}, {"pict", Word::Skip}, {"plain", Word::Plain},
-    {"pn", Word::Skip}, {"private", Word::Skip}, {"rdblquote", Word::RDblQuote}, {"red", Word::Red},
-    {"revtbl", Word::Skip}, {"ri", Word::Ri}, {"rquote", Word::RQuote}, {"rsidtbl", Word::Skip},
-    {"rxe", Word::Skip}, {"sect", Word::Par}, {"shp", Word::Skip}, {"strike", Word::Strike},
-    {"striked", Word::Strike}, {"stylesheet", Word::Skip}, {"tab", Word::Tab}, {"tc", Word::Skip},
-    {"template", Word::Skip}, {"themedata", Word::Skip}, {"title", Word::Skip}, {"txe", Word::Skip},
-    {"u", Word::U}, {"uc", Word::Uc}, {"ul", Word::Ul}, {"uld", Word::Ul}, {"uldash", Word::Ul},
-    {"uldb", Word::Ul}, {"ulnone", Word::UlNone}, {"ulth", Word::Ul}, {"ulw", Word::Ul},
-    {"ulwave", Word::Ul}, {"xe", Word::Skip}, {"xmlnstbl", Word::Skip},
+    {"lquote", Word::LQuote}, {"mac", Word::Mac}, {"mmathPr", Word::Skip}, {"nestcell", Word::Cell},
+    {"nestrow", Word::Row}, {"nonshppict", Word::Skip}, {"object", Word::Skip}, {"page", Word::Par},
+    {"par", Word::Par}, {"pard", Word::Pard}, {"pc", Word::Pc}, {"pca", Word::Pca}, {"pict", Word::Skip},
+    {"plain", Word::Plain}, {"pn", Word::Skip}, {"private", Word::Skip}, {"rdblquote", Word::RDblQuote},
+    {"red", Word::Red}, {"revtbl", Word::Skip}, {"ri", Word::Ri}, {"row", Word::Row},
+    {"rquote", Word::RQuote}, {"rsidtbl", Word::Skip}, {"rxe", Word::Skip}, {"sect", Word::Par},
+    {"shp", Word::Skip}, {"strike", Word::Strike}, {"striked", Word::Strike}, {"stylesheet", Word::Skip},
+    {"tab", Word::Tab}, {"tc", Word::Skip}, {"template", Word::Skip}, {"themedata", Word::Skip},
+    {"title", Word::Skip}, {"txe", Word::Skip}, {"u", Word::U}, {"uc", Word::Uc}, {"ul", Word::Ul},
+    {"uld", Word::Ul}, {"uldash", Word::Ul}, {"uldb", Word::Ul}, {"ulnone", Word::UlNone}, {"ulth", Word::Ul},
+    {"ulw", Word::Ul}, {"ulwave", Word::Ul}, {"v", Word::V}, {"xe", Word::Skip}, {"xmlnstbl", Word::Skip},
 };
 
 int compareName(QStringView name, const char* entry)
@@ -142,6 +147,7 @@ int hexValue(QChar c)
 struct FontEntry {
     QString name;
     bool greek = false;
+    int codePage = 0;  // 0: the document's
 };
 
 struct ColourEntry {
@@ -168,6 +174,8 @@ private:
     bool skipGroup();   // drops the rest of the current group; result as closeGroup
     void controlWord(Word word, bool hasParam, int param);
     void controlSymbol(QChar c);
+    void byte(uchar b);
+    int codePage() const;
     void character(QChar c);
     void appendText(QChar c);
     void flushRun();
@@ -188,12 +196,18 @@ private:
     int m_overflow = 0;      // groups opened beyond kMaxDepth
     int m_skipFallback = 0;  // characters of a \uN fallback still to drop
     bool m_skipNow = false;  // the current group turned out to be a destination to skip
+    bool m_groupStart = false;  // nothing but line ends since the last "{": a \* here marks a destination
+    bool m_cellEnded = false;   // a table cell ended; the next text of its row starts after a tab
+    int m_docCodePage = 1252;   // \ansicpgN, \mac, \pc, \pca
+    int m_lead = -1;            // the lead byte of a two-byte character waiting for its trail byte
+    int m_leadCodePage = 0;
 
     // Tables.
     int m_defaultFont = 0;
     QHash<int, FontEntry> m_fonts;
     int m_fontNumber = -1;  // the entry being read in the font table
     QString m_fontName;
+    int m_fontCodePage = 0;
     std::vector<ColourEntry> m_colours;
     ColourEntry m_colour;
 
@@ -220,19 +234,39 @@ void Parser::run()
     bool open = true;
     while (open && m_p < m_end) {
         const QChar c = *m_p++;
+        const bool groupStart = m_groupStart;
+        m_groupStart = false;
+        // A pending lead byte takes only the byte right after it.
+        if (m_lead >= 0 && !(c == u'\\' && m_p < m_end && *m_p == u'\'')) {
+            const int lead = m_lead;
+            m_lead = -1;
+            if (c.unicode() >= 0x20 && c.unicode() < 0x80 && c != u'{' && c != u'}' && c != u'\\') {
+                const QString text = CodePage::pairToText(m_leadCodePage, uchar(lead), uchar(c.unicode()));
+                for (QChar t : text) character(t);
+                continue;
+            }
+        }
         switch (c.unicode()) {
         case u'{':
             openGroup();
+            m_groupStart = true;
             break;
         case u'}':
             open = closeGroup();
             break;
         case u'\r':
         case u'\n':
+            m_groupStart = groupStart;
             break;
         case u'\\': {
             if (m_p >= m_end) break;  // a backslash at the very end
             if (!isAsciiLetter(*m_p)) {
+                if (*m_p == u'*') {
+                    // Only "{\*" marks an ignorable destination; elsewhere it means nothing.
+                    ++m_p;
+                    if (groupStart) m_skipNow = true;
+                    break;
+                }
                 controlSymbol(*m_p++);
                 break;
             }
@@ -355,6 +389,7 @@ void Parser::controlWord(Word word, bool hasParam, int param)
         if (s.dest == Dest::FontTable) {
             commitFont();
             m_fontNumber = param;
+            m_fontCodePage = 0;
         } else {
             s.ch.font = param;
         }
@@ -370,6 +405,39 @@ void Parser::controlWord(Word word, bool hasParam, int param)
         break;
     case Word::Deff:
         m_defaultFont = param;
+        break;
+    case Word::AnsiCpg:
+        if (hasParam && param > 0) m_docCodePage = param;
+        break;
+    case Word::Mac:
+        m_docCodePage = 10000;
+        break;
+    case Word::Pc:
+        m_docCodePage = 437;
+        break;
+    case Word::Pca:
+        m_docCodePage = 850;
+        break;
+    case Word::FCharset:
+        if (s.dest == Dest::FontTable && hasParam) {
+            const int cp = CodePage::forCharset(param);
+            if (cp) m_fontCodePage = cp;
+        }
+        break;
+    case Word::Cpg:
+        if (s.dest == Dest::FontTable && hasParam && param > 0) m_fontCodePage = param;
+        break;
+    case Word::V:
+        s.ch.hidden = on;
+        break;
+    case Word::Cell:
+        if (s.dest == Dest::Text) m_cellEnded = true;
+        break;
+    case Word::Row:
+        if (s.dest == Dest::Text && inDocument()) {
+            m_cellEnded = false;
+            endParagraph(false);
+        }
         break;
     case Word::Uc:
         s.uc = hasParam ? std::clamp(param, 0, 16) : 1;
@@ -452,7 +520,7 @@ void Parser::controlSymbol(QChar c)
             break;
         }
         m_p += 2;
-        character(RtfReader::fromAnsi(uchar(hi * 16 + lo)));
+        byte(uchar(hi * 16 + lo));
         break;
     }
     case u'\\':
@@ -466,9 +534,6 @@ void Parser::controlSymbol(QChar c)
     case u'_':
         character(u'\u2011');
         break;
-    case u'*':
-        m_skipNow = true;
-        break;
     case u'\r':
     case u'\n':
         if (m_skipFallback > 0) --m_skipFallback;
@@ -477,6 +542,36 @@ void Parser::controlSymbol(QChar c)
     default:  // \- \: \| and symbols we don't know
         if (m_skipFallback > 0) --m_skipFallback;
     }
+}
+
+// A byte of \'hh, in the code page of the current font or the document.
+void Parser::byte(uchar b)
+{
+    if (m_skipFallback > 0) {  // part of a \uN fallback
+        --m_skipFallback;
+        return;
+    }
+    const int cp = codePage();
+    if (m_lead >= 0) {
+        const int lead = m_lead;
+        m_lead = -1;
+        const QString text = CodePage::pairToText(m_leadCodePage, uchar(lead), b);
+        for (QChar t : text) character(t);
+        return;
+    }
+    if (CodePage::isDoubleByte(cp) && CodePage::isLeadByte(cp, b)) {
+        m_lead = b;
+        m_leadCodePage = cp;
+        return;
+    }
+    character(cp == 1252 ? RtfReader::fromAnsi(b) : CodePage::byteToChar(cp, b));
+}
+
+int Parser::codePage() const
+{
+    if (m_stack.back().dest == Dest::FontTable) return m_fontCodePage ? m_fontCodePage : m_docCodePage;
+    const FontEntry* f = resolvedFont(m_stack.back().ch, nullptr);
+    return f && f->codePage ? f->codePage : m_docCodePage;
 }
 
 void Parser::character(QChar c)
@@ -509,6 +604,11 @@ void Parser::appendText(QChar c)
     }
     if (c.unicode() == 0xFDD0 || c.unicode() == 0xFDD1) return;
     const CharState& ch = state().ch;
+    if (ch.hidden) return;
+    if (m_cellEnded) {
+        m_cellEnded = false;
+        appendText(u'\t');
+    }
     if (m_run.isEmpty() || !(ch == m_runState)) {
         flushRun();
         m_runState = ch;
@@ -561,9 +661,10 @@ void Parser::commitFont()
 {
     const QString name = m_fontName.trimmed();
     if (name.isEmpty()) return;
-    if (m_fontNumber >= 0) m_fonts.insert(m_fontNumber, FontEntry{name, GreekFont::isGreekFont(name)});
+    if (m_fontNumber >= 0) m_fonts.insert(m_fontNumber, FontEntry{name, GreekFont::isGreekFont(name), m_fontCodePage});
     m_fontNumber = -1;
     m_fontName.clear();
+    m_fontCodePage = 0;
 }
 
 void Parser::commitColour()

@@ -4,10 +4,13 @@
 // \ulnone \strike \plain; \cfN against the colour table (an empty entry is
 // the automatic colour); \fN against the font table (an undeclared number
 // takes the default font \deffN); \fsN; \par \pard \li \fi \ri \line \tab
-// \page; \'hh in code page 1252; \uN with its fallback of \ucN characters;
+// \page; \'hh in the code page of the current font (\fcharsetN, \cpgN) or
+// of the document (\ansicpgN, \mac, \pc, \pca; else 1252), two bytes a
+// character in the double-byte pages; \uN with its fallback of \ucN characters;
+// table cells apart by a tab and each row a paragraph; hidden text (\v) left out;
 // a few typographic words (\emdash, \lquote ...). Destinations that hold no
 // text to show (\*\..., \info, \stylesheet, \pict, headers ...) are
-// skipped, unknown words ignored, surplus closing braces and everything
+// skipped ("\*" marks one only right after "{"), unknown words ignored, surplus closing braces and everything
 // after the document's outer group are ignored, truncated input ends the
 // document where it stops. One pass, no recursion, numbers clamped.
 //

@@ -397,6 +397,14 @@ private slots:
         QVERIFY(!loaded.LoadFile(txtPath, rtfRTF));
         QVERIFY(!loaded.LoadFile(env.documentsFolder() + QStringLiteral("/missing.rtf")));
         QCOMPARE(loaded.Text(), box.Text());
+        // A byte-order mark before "{\rtf" is passed over.
+        const QString bomPath = env.documentsFolder() + QStringLiteral("/bom.rtf");
+        QFile bom(bomPath);
+        QVERIFY(bom.open(QIODevice::WriteOnly));
+        bom.write("\xEF\xBB\xBF{\\rtf1\\ansi caf\\'e9}");
+        bom.close();
+        QVERIFY(loaded.LoadFile(bomPath));
+        QCOMPARE(loaded.Text(), QStringLiteral("café"));
         QVERIFY(!box.SaveFile(env.documentsFolder() + QStringLiteral("/no such folder/x.rtf")));
     }
 

@@ -234,6 +234,55 @@ private slots:
         QCOMPARE(plainOf(QStringLiteral("{\\rtf1\\ansi ") + body + u'}'), text);
     }
 
+    // Documents as other programs write them: code pages, tables, hidden
+    // text, a "\*" in the middle of a group.
+    void otherPrograms_data()
+    {
+        QTest::addColumn<QString>("rtf");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("1250 by the font's character set")
+            << "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fnil\\fcharset238 Calibri;}}\\f0 \\'c8l\\'e1nek}" << "Článek";
+        QTest::newRow("1250 by the document's code page")
+            << "{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0\\fnil Arial;}}\\f0 \\'c8l\\'e1nek}" << "Článek";
+        QTest::newRow("1251")
+            << "{\\rtf1\\ansi{\\fonttbl{\\f0\\froman\\fcharset204 Times New Roman Cyr;}}\\f0 \\'d3\\'d5\\'c2\\'c0\\'cb\\'c0}"
+            << "УХВАЛА";
+        QTest::newRow("Greek font beside a Latin one")
+            << "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\fswiss\\fcharset161 Arial Greek;}}"
+               "\\f0 a\\f1\\'d9\\f0 b\\'e9}"
+            << "aΩbé";
+        QTest::newRow("code page of the entry (cpg)")
+            << "{\\rtf1\\ansi{\\fonttbl{\\f0\\fnil\\cpg1253 Greek;}}\\f0 \\'d9}" << "Ω";
+        QTest::newRow("936, two bytes a character")
+            << "{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0\\fnil\\fcharset134 SimSun;}}\\f0 \\'d6\\'d0\\'ce\\'c4 x}" << "中文 x";
+        QTest::newRow("932, trail byte written as a letter")
+            << "{\\rtf1\\ansi\\ansicpg932{\\fonttbl{\\f0\\fnil\\fcharset128 MS Mincho;}}\\f0 \\'83A\\'82\\'a0}" << "アあ";
+        QTest::newRow("949")
+            << "{\\rtf1\\ansi\\ansicpg949{\\fonttbl{\\f0\\fnil\\fcharset129 Gulim;}}\\f0 \\'c7\\'d1}" << "한";
+        QTest::newRow("950")
+            << "{\\rtf1\\ansi\\ansicpg950{\\fonttbl{\\f0\\fnil\\fcharset136 MingLiU;}}\\f0 \\'a4\\'a4}" << "中";
+        QTest::newRow("a lost lead byte is dropped")
+            << "{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0\\fnil\\fcharset134 SimSun;}}\\f0 \\'d6{}b}" << "b";
+        QTest::newRow("fallback bytes of a unicode character")
+            << "{\\rtf1\\ansi\\ansicpg936\\uc2\\u20013\\'d6\\'d0z}" << "中z";
+        QTest::newRow("mac") << "{\\rtf1\\mac\\deff0{\\fonttbl{\\f0 Times;}}\\f0 caf\\'8e}" << "café";
+        QTest::newRow("table cells and rows")
+            << "{\\rtf1\\ansi\\trowd\\cellx1000\\cellx2000\\pard\\intbl foo\\cell bar\\cell\\row"
+               "\\trowd\\cellx1000\\cellx2000\\pard\\intbl 1\\cell 2\\cell\\row\\pard after}"
+            << "foo\tbar\r1\t2\rafter";
+        QTest::newRow("star in the middle of a group")
+            << "{\\rtf1\\ansi{\\b0\\*\\cs7\\cf0 The quick brown fox}}" << "The quick brown fox";
+        QTest::newRow("star opening a group still skips it")
+            << "{\\rtf1\\ansi a{\\*\\cs7 b}{\r\n\\*\\x c}d}" << "ad";
+        QTest::newRow("hidden text") << "{\\rtf1\\ansi a{\\v hidden}b\\v c\\v0 d{\\v\\plain e}}" << "abde";
+    }
+    void otherPrograms()
+    {
+        QFETCH(QString, rtf);
+        QFETCH(QString, text);
+        QCOMPARE(plainOf(rtf), text);
+    }
+
     // Input the reader must survive with a sensible result.
     void damagedInput_data()
     {
