@@ -144,3 +144,18 @@ bool FindInstalledBibles()
     }
     return true;
 }
+
+int InstalledBibleIndex(const QString& path)
+{
+    if (path.isEmpty()) return -1;
+    const QString name = QFileInfo(path).fileName();
+    for (int i = 0; i < kBibleSlots; ++i)
+        if (!gBibleFileNames[i].isEmpty() && gBibleFileNames[i].compare(name, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+QString BibleCaption(const QString& path)
+{
+    const int index = InstalledBibleIndex(path);
+    return index >= 0 ? QStringLiteral("Scrivela ") + gBibleTranslations[index] : QStringLiteral("Scrivela");
+}

@@ -27,3 +27,9 @@ bool isBibleSizedFile(qint64 size);
 // "kjv.mdb" it shows the message and the home-page offer and returns false:
 // the program must then end at once.
 bool FindInstalledBibles();
+// The number of the installed Bible whose file `path` names (its file name,
+// without regard to case), or -1.
+int InstalledBibleIndex(const QString& path);
+// "Scrivela " and the translation of the installed Bible at `path`; the
+// program's name alone when the file is none of them.
+QString BibleCaption(const QString& path);

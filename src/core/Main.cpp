@@ -25,6 +25,11 @@ double setting(const char* section, const char* key, const QString& defaultValue
 QString twipsText(double twips) { return QString::number(twips, 'g', 7); }
 
 void letPendingEventsRun() { QCoreApplication::processEvents(); }
+
+// A pane size (twips) that leaves the pane a usable size within a window of
+// `whole` twips; a window not laid out yet (0) bounds nothing.
+constexpr double kSmallestPane = 300;
+bool usablePaneSize(double size, double whole) { return size >= kSmallestPane && (whole <= 0 || size <= whole); }
 }  // namespace
 
 bool MainEndedProgram() { return g_ended; }
@@ -77,16 +82,23 @@ void Main()
         windows->placeMainWindow(left, top, width, height);
     });
 
-    // 8-10: the start-up Bible; an index outside the list skips both steps.
+    // 8-10: the start-up Bible. An index that names no listed Bible (a
+    // damaged setting, a Bible removed since) opens "kjv.mdb"; the caption
+    // names the Bible that was opened.
     const int bible = wholeNumber(setting("Startupdatabase", "database", QStringLiteral("0")));
-    const bool listed = bible >= 0 && bible < kBibleSlots;
+    const bool listed = bible >= 0 && bible < kBibleSlots && !gBibleFileNames[bible].isEmpty();
     skipFailure([&] {
-        if (listed) windows->setMainCaption(QStringLiteral("Scrivela ") + gBibleTranslations[bible]);
-    });
-    skipFailure([&] {
-        if (!listed || !gDatabase) return;
-        QString fileName = gBibleFileNames[bible];
+        if (!gDatabase) return;
+        QString fileName = listed ? gBibleFileNames[bible] : QStringLiteral("kjv.mdb");
         gDatabase->OpenDatabase(FindDataFile(fileName), QString());
+    });
+    int openBible = -1;
+    skipFailure([&] {
+        if (gDatabase) openBible = InstalledBibleIndex(gDatabase->mvarPath);
+        if (openBible >= 0)
+            windows->setMainCaption(BibleCaption(gDatabase->mvarPath));
+        else if (listed)
+            windows->setMainCaption(QStringLiteral("Scrivela ") + gBibleTranslations[bible]);
     });
 
     // 11: the start-up book and chapter; below 1 they become 1.
@@ -115,7 +127,7 @@ void Main()
             if (name.isEmpty()) break;
             windows->addBibleToList(i, name);
         }
-        windows->selectBibleInList(wholeNumber(setting("Startupdatabase", "database", QStringLiteral("0"))));
+        windows->selectBibleInList(openBible >= 0 ? openBible : bible);
     });
 
     // 17: the notes layout.
@@ -125,11 +137,14 @@ void Main()
             windows->setVersePaneHeight(windows->splitterHeight() + 100);
             windows->checkTool(QStringLiteral("ID_ViewNoteswithVerses"));
             break;
-        case 2:
-            windows->setVersePaneHeight(
-                setting("options", "splittertop", twipsText(0.8 * windows->splitterHeight())));
+        case 2: {
+            // A height that leaves either pane no usable size takes the default.
+            const double height = windows->splitterHeight();
+            const double top = setting("options", "splittertop", twipsText(0.8 * height));
+            windows->setVersePaneHeight(usablePaneSize(top, height) ? top : 0.8 * height);
             windows->checkTool(QStringLiteral("ID_ViewNotesinPreviewPane"));
             break;
+        }
         case 3:
             windows->setVersePaneHeight(windows->splitterHeight() + 100);
             windows->checkTool(QStringLiteral("ID_ViewNotesOff"));
@@ -140,5 +155,8 @@ void Main()
     });
 
     // 18: the tree pane.
-    skipFailure([&] { windows->setTreePaneWidth(setting("options", "splitterwidth", QStringLiteral("2000"))); });
+    skipFailure([&] {
+        const double width = setting("options", "splitterwidth", QStringLiteral("2000"));
+        windows->setTreePaneWidth(usablePaneSize(width, windows->splitterWidth()) ? width : 2000.0);
+    });
 }

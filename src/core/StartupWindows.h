@@ -34,6 +34,7 @@ public:
     virtual void selectBibleInList(int position) = 0;
 
     virtual double splitterHeight() const = 0;
+    virtual double splitterWidth() const = 0;
     virtual void setVersePaneHeight(double twips) = 0;
     virtual void setTreePaneWidth(double twips) = 0;
     // Marks a tool of the tool bar as checked (its key compared without

@@ -362,40 +362,57 @@ void objDatabase::FindColor(qint64 ID, QVariant& vStart, QVariant& vEnd, qint16&
     vColor = it->colour;
 }
 
-void objDatabase::HighlightColorExecuteSQL(qint64 cID, int cStart, int cEnd, const QString& cColor)
+bool objDatabase::HighlightColorExecuteSQL(qint64 cID, int cStart, int cEnd, const QString& cColor, QString* why)
 {
     const QString criterion = QStringLiteral("id=") + QString::number(cID);
+    QString failure;
+    // Keeps the first reason a step failed for, and goes on.
+    auto step = [&](auto&& run) {
+        try {
+            run();
+        } catch (const DbError& e) {
+            if (failure.isEmpty()) failure = e.message();
+        } catch (const std::exception& e) {
+            if (failure.isEmpty()) failure = QString::fromLocal8Bit(e.what());
+        }
+    };
     // The old highlight is replaced in one transaction: when the new row
     // can't be saved, the old one stays instead of being lost.
     bool inTransaction = false;
-    skipFailure([&] {
-        if (m_db) {
-            m_db->Execute(QStringLiteral("begin immediate"));
-            inTransaction = true;
-        }
+    step([&] {
+        if (!m_db) throw DbError(QStringLiteral("No Bible file is open."));
+        m_db->Execute(QStringLiteral("begin immediate"));
+        inTransaction = true;
     });
     bool saved = false;
     bool found = false;
-    skipFailure([&] {
-        openSet(rsColor).FindFirst(criterion);
-        found = !rsColor->NoMatch();
-    });
-    if (found) {
-        skipFailure([&] { rsColor->Delete(); });
-        skipFailure([&] { rsColor->MoveFirst(); });
+    if (inTransaction) {
+        step([&] {
+            openSet(rsColor).FindFirst(criterion);
+            found = !rsColor->NoMatch();
+        });
+        if (found) {
+            skipFailure([&] { rsColor->Delete(); });
+            skipFailure([&] { rsColor->MoveFirst(); });
+        }
+        step([&] {
+            openSet(rsColor).AddNew();
+            rsColor->SetField(QStringLiteral("ID"), cID);
+            rsColor->SetField(QStringLiteral("start"), cStart);
+            rsColor->SetField(QStringLiteral("End"), cEnd);
+            rsColor->SetField(QStringLiteral("Colour"), cColor);
+            rsColor->Update();
+            saved = true;
+        });
+        if (saved) {
+            step([&] { m_db->Execute(QStringLiteral("commit")); });
+            if (!failure.isEmpty()) saved = false;
+        }
+        if (!saved) skipFailure([&] { m_db->Execute(QStringLiteral("rollback")); });
     }
-    skipFailure([&] {
-        openSet(rsColor).AddNew();
-        rsColor->SetField(QStringLiteral("ID"), cID);
-        rsColor->SetField(QStringLiteral("start"), cStart);
-        rsColor->SetField(QStringLiteral("End"), cEnd);
-        rsColor->SetField(QStringLiteral("Colour"), cColor);
-        rsColor->Update();
-        saved = true;
-    });
-    if (inTransaction)
-        skipFailure([&] { m_db->Execute(saved ? QStringLiteral("commit") : QStringLiteral("rollback")); });
     RefreshColorRS();
+    if (!saved && why) *why = failure.isEmpty() ? QStringLiteral("The Bible file refused the change.") : failure;
+    return saved;
 }
 
 bool objDatabase::Eof() const

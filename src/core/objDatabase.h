@@ -33,8 +33,10 @@ public:
     QVariant Verse() const;
     QVariant Body() const;
 
-    // Replaces the verse's highlight (one per verse). Never raises.
-    void HighlightColorExecuteSQL(qint64 cID, int cStart, int cEnd, const QString& cColor);
+    // Replaces the verse's highlight (one per verse). Never raises: false,
+    // with the reason in `why`, when the highlight could not be saved (the
+    // old one is then kept).
+    bool HighlightColorExecuteSQL(qint64 cID, int cStart, int cEnd, const QString& cColor, QString* why = nullptr);
     // Binds the current-row members to rstRecordset. Never raises.
     void Update();
     // One chapter, or the verses strictly between ID and ID + HowMany.

@@ -6,6 +6,7 @@
 #include "core/objDatabase.h"
 #include "platform/controls/ActiveToolBar.h"
 #include "platform/database/DbError.h"
+#include "platform/services/MessageService.h"
 #include "platform/services/SettingsStore.h"
 #include "platform/controls/Tool.h"
 #include "reader/ModalRunner.h"
@@ -42,18 +43,35 @@ void BibleChooser::showChapter(const Position& at)
     }
 }
 
-void BibleChooser::openBible(int index)
+bool BibleChooser::openBible(int index)
 {
-    if (index < 0 || index >= kBibleSlots || !gDatabase) return;
+    if (index < 0 || index >= kBibleSlots || !gDatabase) return false;
     // The path is passed on as found: empty when the file is gone, and the
     // open step then takes the default Bible.
     const QString path = FindDataFile(gBibleFileNames[index]);
+    bool opened = true;
     try {
         gDatabase->OpenDatabase(path, QString());
-    } catch (const DbError&) {
-        // Not a Bible file: the earlier connection stays open.
+    } catch (const DbError& e) {
+        // Not a Bible file: the earlier connection stays open, the choice
+        // is not remembered, and the user is told.
+        opened = false;
+        MsgBox(QStringLiteral("The Bible \"%1\" could not be opened, so the Bible shown stays open.\n\n%2")
+                   .arg(gBibleTranslations[index].trimmed().isEmpty() ? gBibleFileNames[index] : gBibleTranslations[index].trimmed(),
+                        e.message()),
+               vbExclamation);
     }
-    SaveSetting(QStringLiteral("Startupdatabase"), QStringLiteral("database"), QString::number(index));
+    if (opened) SaveSetting(QStringLiteral("Startupdatabase"), QStringLiteral("database"), QString::number(index));
+    showOpenBible();
+    return opened;
+}
+
+void BibleChooser::showOpenBible()
+{
+    if (!gDatabase || !gMainForm) return;
+    const int open = InstalledBibleIndex(gDatabase->mvarPath);
+    gMainForm->setWindowTitle(BibleCaption(gDatabase->mvarPath));
+    if (open >= 0) selectInBibleList(open);
 }
 
 void BibleChooser::selectInBibleList(int index)
@@ -70,8 +88,9 @@ void BibleChooser::ChangeBibleFromCombo(Tool* tool)
     const Position at = readerPosition();
     const int index = tool->listIndex();
     if (index < 0 || index >= kBibleSlots) return;
-    openBible(index);
-    showChapter(at);
+    // Choosing the Bible that is open again changes nothing.
+    if (gDatabase && index == InstalledBibleIndex(gDatabase->mvarPath)) return;
+    if (openBible(index)) showChapter(at);
 }
 
 void BibleChooser::OpenNewBible()

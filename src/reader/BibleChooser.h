@@ -21,8 +21,12 @@ public:
     // Opens Bible `index` of the installed-Bible list in gDatabase and
     // writes it as the start-up Bible. A file that is gone opens the
     // default Bible; one that can't be read as a Bible leaves the earlier
-    // one open. An index outside the list does nothing.
-    static void openBible(int index);
+    // one open, says so and writes nothing (false). An index outside the
+    // list does nothing (false). Either way the caption and the Bible list
+    // then name the Bible that is open.
+    static bool openBible(int index);
+    // The caption and the Bible list set to the Bible open in gDatabase.
+    static void showOpenBible();
     // Selects the Bible in the main window's Bible list without running the
     // list's handler; a number the list doesn't hold leaves it as it was.
     static void selectInBibleList(int index);

@@ -123,6 +123,7 @@ void ReaderStartup::selectBibleInList(int position)
 }
 
 double ReaderStartup::splitterHeight() const { return m_main ? double(m_main->splitter->twipsHeight()) : 0.0; }
+double ReaderStartup::splitterWidth() const { return m_main ? double(m_main->splitter->twipsWidth()) : 0.0; }
 
 void ReaderStartup::setVersePaneHeight(double twips)
 {

@@ -28,6 +28,7 @@ public:
     void addBibleToList(int position, const QString& name) override;
     void selectBibleInList(int position) override;
     double splitterHeight() const override;
+    double splitterWidth() const override;
     void setVersePaneHeight(double twips) override;
     void setTreePaneWidth(double twips) override;
     void checkTool(const QString& key) override;

@@ -99,17 +99,21 @@ void VerseHighlighter::HighLighter()
     const int end = start + int(text.size());
     if (found && end > 32767) found = false;
 
+    bool saved = false;
     if (!found) {
         showNotVerseText();
     } else {
-        gDatabase->HighlightColorExecuteSQL(id, start, end, QString::number(gFontHighlightColorNumber));
+        QString why;
+        saved = gDatabase->HighlightColorExecuteSQL(id, start, end, QString::number(gFontHighlightColorNumber), &why);
+        if (!saved)
+            MsgBox(QStringLiteral("The highlight could not be saved, so it is not shown.\n\n") + why, vbExclamation);
     }
 
     if (havePage) {
         try {
             // The same page again: its first verse and 100 after it, the new
             // highlight shown at once.
-            qint32 forcedId = found ? id : 0;
+            qint32 forcedId = saved ? id : 0;
             const QString page = gBibleVerses->GetVerse(1, *gDatabase, book, chapter, verse, 0, 0, &forcedId,
                                                         qint16(start), qint16(end), gFontHighlightColorNumber);
             m_main.showPage(page, true);

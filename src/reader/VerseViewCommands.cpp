@@ -10,6 +10,21 @@
 #include "platform/services/SettingsStore.h"
 #include "reader/frmMain.h"
 
+#include <QDir>
+
+
+namespace {
+// The box writes a new file beside the old one and renames it into place,
+// so a failure leaves an earlier file as it was; the user is told.
+void reportSave(const QString& name, bool saved)
+{
+    if (saved) return;
+    MsgBox(QStringLiteral("The verses could not be saved to \"%1\". Check that the folder exists, that you may "
+                          "write there and that the disk is not full.")
+               .arg(QDir::toNativeSeparators(name)),
+           vbExclamation);
+}
+}  // namespace
 
 VerseViewCommands::VerseViewCommands(frmMain& main) : m_main(main) {}
 
@@ -25,9 +40,9 @@ void VerseViewCommands::SaveVerses()
     const QString ending = name.right(4).toLower();
     if (ending == QLatin1String(".doc") || ending == QLatin1String(".rtf")) {
         // A ".doc" file holds RTF too; word processors read it.
-        m_main.rtfMain->SaveFile(name, rtfRTF);
+        reportSave(name, m_main.rtfMain->SaveFile(name, rtfRTF));
     } else if (ending == QLatin1String(".txt")) {
-        m_main.rtfMain->SaveFile(name, rtfText);
+        reportSave(name, m_main.rtfMain->SaveFile(name, rtfText));
     } else {
         MsgBox(QStringLiteral("Please enter a value extension (.doc, .rtf, .txt)"), vbOKOnly);
     }

@@ -153,9 +153,9 @@ void frmOpenNewBible::optOpenNewBible_Click(int index) { SelectedBible = index; 
 void frmOpenNewBible::cmdOpen_Click()
 {
     close();
+    // The caption and the list (a selection made from code, which runs no
+    // handler) then name the Bible that is open.
     BibleChooser::openBible(SelectedBible);
-    // A selection made from code: the list's Bible-changing handler doesn't run.
-    BibleChooser::selectInBibleList(SelectedBible);
 }
 
 void frmOpenNewBible::CmdShowMore_Click()

@@ -26,6 +26,7 @@ public:
     double left = -1, top = -1, width = -1, height = -1;
     bool maximised = false;
     static constexpr double kSplitterHeight = 6000;
+    static constexpr double kSplitterWidth = 6000;
 
     void showSplash() override { calls << QStringLiteral("showSplash"); }
     void unloadSplash() override { calls << QStringLiteral("unloadSplash"); }
@@ -73,6 +74,7 @@ public:
         selected = position >= 0 && position < bibleList.size() ? position : -1;
     }
     double splitterHeight() const override { return kSplitterHeight; }
+    double splitterWidth() const override { return kSplitterWidth; }
     void setVersePaneHeight(double twips) override
     {
         calls << QStringLiteral("versePane");
@@ -187,11 +189,12 @@ private slots:
         QTest::newRow("2") << "2" << "Scrivela Bible 3" << 2 << "b03.mdb";
         QTest::newRow("text") << "abc" << "Scrivela Bible 1" << 0 << "b01.mdb";
         QTest::newRow("3 = the KJV") << "3" << "Scrivela KJV - King James Version" << 3 << "kjv.mdb";
-        // An empty slot (that Bible was removed): "kjv.mdb" opens instead.
-        QTest::newRow("removed") << "5" << "Scrivela " << -1 << "kjv.mdb";
-        // Outside the list: no caption, nothing opened.
-        QTest::newRow("99") << "99" << "<design>" << -1 << "";
-        QTest::newRow("-1") << "-1" << "<design>" << -1 << "";
+        // An empty slot (that Bible was removed), or a number outside the
+        // list: "kjv.mdb" opens instead, named in the caption and selected.
+        QTest::newRow("removed") << "5" << "Scrivela KJV - King James Version" << 3 << "kjv.mdb";
+        QTest::newRow("99") << "99" << "Scrivela KJV - King James Version" << 3 << "kjv.mdb";
+        QTest::newRow("-1") << "-1" << "Scrivela KJV - King James Version" << 3 << "kjv.mdb";
+        QTest::newRow("1e300") << "1e300" << "Scrivela KJV - King James Version" << 3 << "kjv.mdb";
     }
     void startupBible()
     {
@@ -271,6 +274,37 @@ private slots:
         QCOMPARE(windows.versePane, versePane);
         QCOMPARE(windows.checked, tool.isEmpty() ? QStringList() : QStringList{tool});
         QCOMPARE(windows.treePane, 2500.0);
+    }
+
+    // Pane sizes that leave a pane no usable size take the defaults.
+    void paneSizes_data()
+    {
+        QTest::addColumn<QString>("top");
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<double>("versePane");
+        QTest::addColumn<double>("treePane");
+        const double top = 0.8 * RecordingWindows::kSplitterHeight;
+        QTest::newRow("usable") << "4321" << "2500" << 4321.0 << 2500.0;
+        QTest::newRow("text") << "abc" << "abc" << top << 2000.0;
+        QTest::newRow("too small") << "299" << "10" << top << 2000.0;
+        QTest::newRow("smallest") << "300" << "300" << 300.0 << 300.0;
+        QTest::newRow("larger than the window") << "6001" << "9001" << top << 2000.0;
+        QTest::newRow("negative") << "-500" << "-1" << top << 2000.0;
+        QTest::newRow("huge") << "1e300" << "1e300" << top << 2000.0;
+    }
+    void paneSizes()
+    {
+        QFETCH(QString, top);
+        QFETCH(QString, width);
+        QFETCH(double, versePane);
+        QFETCH(double, treePane);
+        installBibles(1);
+        set("options", "ShowNotes", QStringLiteral("2"));
+        set("options", "splittertop", top);
+        set("options", "splitterwidth", width);
+        Main();
+        QCOMPARE(windows.versePane, versePane);
+        QCOMPARE(windows.treePane, treePane);
     }
 
     void atMost31BiblesListed()

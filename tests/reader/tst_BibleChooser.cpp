@@ -46,6 +46,10 @@ private slots:
     void addMoreBiblesClosesTheChooserFirst();
     void chosenBibleGoneOpensTheStandardBible();
     void realBibles();
+    void captionNamesTheOpenBible();
+    void unreadableChoiceKeepsTheBibleShown_data();
+    void unreadableChoiceKeepsTheBibleShown();
+    void choosingTheOpenBibleAgainChangesNothing();
 
 private:
     Tool* bibleList() const { return m_main->toolbar->Tools(QStringLiteral("ID_OpenBible")); }
@@ -195,6 +199,81 @@ void tst_BibleChooser::chosenBibleGoneOpensTheStandardBible()
     QVERIFY(gDatabase->Path().endsWith(QStringLiteral("/kjv.mdb")));
     QCOMPARE(startupBible(), QStringLiteral("2"));
     QCOMPARE(shownLines(*m_main->rtfMain).front(), QStringLiteral("Romans 8:1 KJV verse text 45.8.1 "));
+}
+
+void tst_BibleChooser::captionNamesTheOpenBible()
+{
+    auto* combo = m_main->findChild<QComboBox*>(QStringLiteral("ID_OpenBible"));
+    emit combo->activated(2);
+    QCOMPARE(m_main->windowTitle(), QStringLiteral("Scrivela World English Bible"));
+    // Through the chooser.
+    ModalRunner::setHook([&](QWidget* window) {
+        auto* chooser = qobject_cast<frmOpenNewBible*>(window);
+        CommandsFixture::clickOption(chooser->optOpenNewBible[0]);
+        QTest::mouseClick(chooser->cmdOpen, Qt::LeftButton);
+    });
+    m_main->RunToolCommand(QStringLiteral("ID_OpenNewBible"));
+    QCOMPARE(m_main->windowTitle(), QStringLiteral("Scrivela %1").arg(gBibleTranslations[0]));
+    // A chosen file that has gone: "kjv.mdb" opens, and the caption says so.
+    QVERIFY(QFile::remove(CommandsFixture::biblesFolder(*m_env) + QStringLiteral("/web.mdb")));
+    emit combo->activated(2);
+    QVERIFY(gDatabase->Path().endsWith(QStringLiteral("/kjv.mdb")));
+    QCOMPARE(m_main->windowTitle(), QStringLiteral("Scrivela %1").arg(gBibleTranslations[1]));
+    QCOMPARE(bibleList()->listIndex(), 1);
+}
+
+void tst_BibleChooser::unreadableChoiceKeepsTheBibleShown_data()
+{
+    QTest::addColumn<bool>("fromList");
+    QTest::newRow("Bible list") << true;
+    QTest::newRow("chooser") << false;
+}
+
+void tst_BibleChooser::unreadableChoiceKeepsTheBibleShown()
+{
+    QFETCH(bool, fromList);
+    readRomans8FromVerse10();
+    // The WEB's file is damaged since the program started.
+    QFile web(CommandsFixture::biblesFolder(*m_env) + QStringLiteral("/web.mdb"));
+    QVERIFY(web.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    web.write(QByteArray(8192, 'x'));
+    web.close();
+
+    if (fromList) {
+        auto* combo = m_main->findChild<QComboBox*>(QStringLiteral("ID_OpenBible"));
+        combo->setCurrentIndex(2);  // what the user's click leaves the list showing
+        emit combo->activated(2);
+    } else {
+        ModalRunner::setHook([&](QWidget* window) {
+            auto* chooser = qobject_cast<frmOpenNewBible*>(window);
+            CommandsFixture::clickOption(chooser->optOpenNewBible[2]);
+            QTest::mouseClick(chooser->cmdOpen, Qt::LeftButton);
+        });
+        m_main->RunToolCommand(QStringLiteral("ID_OpenNewBible"));
+    }
+
+    const QStringList prompts = m_env->messages().prompts();
+    QCOMPARE(prompts.size(), 1);
+    QVERIFY2(prompts.front().startsWith(QStringLiteral("The Bible \"World English Bible\" could not be opened")),
+             qPrintable(prompts.front()));
+    QCOMPARE(m_env->messages().boxes().front().icon(), int(vbExclamation));
+    QVERIFY(gDatabase->Path().endsWith(QStringLiteral("/kjv.mdb")));
+    QCOMPARE(bibleList()->listIndex(), 1);  // back on the Bible that is open
+    QCOMPARE(m_main->windowTitle(), QStringLiteral("Scrivela King James Version"));
+    QCOMPARE(startupBible(), QString());    // the setting as it was
+    // The list leaves the page as it was; the chooser shows the chapter whole.
+    QCOMPARE(shownLines(*m_main->rtfMain).front(),
+             fromList ? QStringLiteral("Romans 8:10 KJV verse text 45.8.10 ") : QStringLiteral("Romans 8:1 KJV verse text 45.8.1 "));
+}
+
+void tst_BibleChooser::choosingTheOpenBibleAgainChangesNothing()
+{
+    readRomans8FromVerse10();
+    const QString page = m_main->rtfMain->TextRTF();
+    emit m_main->findChild<QComboBox*>(QStringLiteral("ID_OpenBible"))->activated(1);
+    QCOMPARE(gDatabase->Verse().toInt(), 10);
+    QCOMPARE(m_main->rtfMain->TextRTF(), page);
+    QCOMPARE(startupBible(), QString());
 }
 
 void tst_BibleChooser::realBibles()

@@ -5,6 +5,7 @@
 #include "core/BibleVerses.h"
 #include "core/Globals.h"
 #include "core/objDatabase.h"
+#include "platform/database/DbEngine.h"
 #include "platform/richtext/RichTextBox.h"
 #include "reader/frmMain.h"
 #include "support/TestEnv.h"
@@ -56,6 +57,8 @@ private slots:
     void pageRunningIntoTheNextChapter();
     void newHighlightReplacesTheOld();
     void hiddenHighlightsAreStillStored();
+    void unsavedHighlightIsNotShown_data();
+    void unsavedHighlightIsNotShown();
     void tillEndOfVerse_data();
     void tillEndOfVerse();
     void realBible();
@@ -210,6 +213,42 @@ void tst_VerseHighlighter::hiddenHighlightsAreStillStored()
     m_main->HighLighter();
     QCOMPARE(CommandsFixture::highlightOf(m_kjv, 1), (QVariantList{8, 17, QStringLiteral("3")}));
     QVERIFY(!m_main->rtfMain->TextRTF().contains(QStringLiteral("\\cf3 ")));
+}
+
+void tst_VerseHighlighter::unsavedHighlightIsNotShown_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("reason");  // part of the message
+    QTest::newRow("no highlight table") << "drop" << "tblHighlight";
+    QTest::newRow("locked by another program") << "lock" << "locked";
+}
+
+void tst_VerseHighlighter::unsavedHighlightIsNotShown()
+{
+    QFETCH(QString, cause);
+    QFETCH(QString, reason);
+    // Another connection to the file: it drops the table, or holds the
+    // file locked while the highlight is made.
+    Workspace other;
+    std::shared_ptr<Database> db = other.OpenDatabase(m_kjv);
+    if (cause == QLatin1String("drop"))
+        db->Execute(QStringLiteral("drop table tblHighlight"));
+    else
+        db->Execute(QStringLiteral("begin immediate"));  // writing: others may read, not write
+
+    select(QStringLiteral("beginning"), 0, 9);
+    m_main->HighLighter();
+    if (cause == QLatin1String("lock")) db->Execute(QStringLiteral("rollback"));
+
+    // The user is told, and the page shows no highlight that was not saved.
+    const QStringList prompts = m_env->messages().prompts();
+    QCOMPARE(prompts.size(), 1);
+    QVERIFY2(prompts.front().startsWith(QStringLiteral("The highlight could not be saved")), qPrintable(prompts.front()));
+    QVERIFY2(prompts.front().contains(reason, Qt::CaseInsensitive), qPrintable(prompts.front()));
+    QCOMPARE(m_env->messages().boxes().front().icon(), int(vbExclamation));
+    QVERIFY(!m_main->rtfMain->TextRTF().contains(QStringLiteral("\\cf3 beginning")));
+    QCOMPARE(shownLines(*m_main->rtfMain), 101);
+    if (cause == QLatin1String("lock")) QCOMPARE(CommandsFixture::highlightCount(m_kjv), 0);
 }
 
 void tst_VerseHighlighter::tillEndOfVerse_data()

@@ -7,6 +7,7 @@
 #include "core/objDatabase.h"
 #include "platform/services/CommonDialog.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/richtext/RtfWriter.h"
 #include "platform/services/SettingsStore.h"
 #include "reader/frmMain.h"
 #include "support/TestEnv.h"
@@ -46,6 +47,8 @@ private slots:
 
     void save_data();
     void save();
+    void saveThatFails_data();
+    void saveThatFails();
     void print_data();
     void print();
     void fontStyle_data();
@@ -135,8 +138,11 @@ void tst_VerseViewCommands::save()
     const QString written = QString::fromUtf8(file.readAll());
     const QString shown = m_main->rtfMain->Text();
     if (format == rtfRTF) {
-        // The pane's own RTF, which opens again with the same text.
-        QCOMPARE(written, m_main->rtfMain->TextRTF());
+        // The pane's own RTF with balanced braces, which opens again with the
+        // same text.
+        QCOMPARE(written, RtfWriter::balanced(m_main->rtfMain->TextRTF()));
+        QCOMPARE(written.count(u'{'), written.count(u'}'));
+        QVERIFY(m_main->rtfMain->TextRTF().endsWith(QString(29, u'}')));
         RichTextBox reopened;
         QVERIFY(reopened.LoadFile(path, rtfRTF));
         QCOMPARE(reopened.Text(), shown);
@@ -148,6 +154,33 @@ void tst_VerseViewCommands::save()
         QVERIFY(lines.size() >= CommandsFixture::kVerses);
         QVERIFY(lines.contains(QStringLiteral("16 For God so loved the world {braces} \\ too ")));
     }
+}
+
+void tst_VerseViewCommands::saveThatFails_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("rtf into a folder that does not exist") << "no such folder/verses.rtf";
+    QTest::newRow("txt into a folder that does not exist") << "no such folder/verses.txt";
+    QTest::newRow("a folder in the file's place") << "taken.doc";
+}
+
+void tst_VerseViewCommands::saveThatFails()
+{
+    QFETCH(QString, name);
+    const QString path = m_env->documentsFolder() + QLatin1Char('/') + name;
+    QVERIFY(QDir().mkpath(m_env->documentsFolder() + QStringLiteral("/taken.doc")));
+    answerDialogs([&](CommonDialog::Kind, CommonDialog& dialog) {
+        dialog.FileName = path;
+        return true;
+    });
+    m_main->SaveVerses();
+    const QStringList prompts = m_env->messages().prompts();
+    QCOMPARE(prompts.size(), 1);
+    QVERIFY2(prompts.front().startsWith(QStringLiteral("The verses could not be saved to")), qPrintable(prompts.front()));
+    QCOMPARE(m_env->messages().boxes().front().icon(), int(vbExclamation));
+    QVERIFY(!QFileInfo(path).isFile());
+    // Nothing half-written is left beside it.
+    QCOMPARE(QDir(m_env->documentsFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void tst_VerseViewCommands::print_data()

@@ -249,10 +249,12 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("opened");
-        QTest::newRow("Bible 99") << "Startupdatabase" << "database" << "99" << "Scrivela" << false;
+        // A number that names no listed Bible opens "kjv.mdb".
+        QTest::newRow("Bible 99") << "Startupdatabase" << "database" << "99" << "Scrivela KJV - Fixture" << true;
+        QTest::newRow("Bible 1e300") << "Startupdatabase" << "database" << "1e300" << "Scrivela KJV - Fixture" << true;
         QTest::newRow("Bible text") << "Startupdatabase" << "database" << "first" << "Scrivela KJV - Fixture" << true;
         // Bible 1 was removed since the last run: "kjv.mdb" opens.
-        QTest::newRow("Bible removed") << "Startupdatabase" << "database" << "1" << "Scrivela " << true;
+        QTest::newRow("Bible removed") << "Startupdatabase" << "database" << "1" << "Scrivela KJV - Fixture" << true;
         QTest::newRow("left text") << "Settings" << "MainLeft" << "left" << "Scrivela KJV - Fixture" << true;
         QTest::newRow("width text") << "Settings" << "MainWidth" << "wide" << "Scrivela KJV - Fixture" << true;
         QTest::newRow("notes mode text") << "options" << "ShowNotes" << "lots" << "Scrivela KJV - Fixture" << true;
@@ -283,8 +285,9 @@ private slots:
         QTest::addColumn<int>("selected");
         QTest::newRow("new user") << QString() << 0;
         QTest::newRow("Bible 0") << "0" << 0;
-        QTest::newRow("removed Bible 1") << "1" << -1;
-        QTest::newRow("Bible 99") << "99" << -1;
+        // "kjv.mdb" opens in their place and is selected.
+        QTest::newRow("removed Bible 1") << "1" << 0;
+        QTest::newRow("Bible 99") << "99" << 0;
     }
     void startupSelectsTheBibleInTheListOnly()
     {

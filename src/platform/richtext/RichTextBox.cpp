@@ -217,7 +217,7 @@ bool RichTextBox::SaveFile(const QString& path, int format) const
         text.replace(u'\v', QLatin1String("\r\n"));
         bytes = text.toUtf8();
     } else {
-        bytes = RtfWriter::toFileBytes(TextRTF());
+        bytes = RtfWriter::toFileBytes(RtfWriter::balanced(TextRTF()));
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;

@@ -208,6 +208,26 @@ QString RtfWriter::plainText(const QTextDocument* doc)
     return out;
 }
 
+QString RtfWriter::balanced(QStringView rtf)
+{
+    int depth = 0;
+    bool opened = false;
+    for (qsizetype i = 0; i < rtf.size(); ++i) {
+        const QChar c = rtf[i];
+        if (c == u'\\') {
+            ++i;  // \{ \} \\ and the first letter of a word
+        } else if (c == u'{') {
+            ++depth;
+            opened = true;
+        } else if (c == u'}' && depth > 0) {
+            if (--depth == 0) return rtf.left(i + 1).toString();
+        }
+    }
+    QString out = rtf.toString();
+    if (opened) out += QString(depth, u'}');
+    return out;
+}
+
 QByteArray RtfWriter::toFileBytes(QStringView rtf)
 {
     QByteArray out;

@@ -22,5 +22,9 @@ public:
     static QString plainText(const QTextDocument* doc);
     // RTF text as the bytes of a file: ASCII as it stands, every other
     // character as \uN? (RTF's own escape), so any RTF reader reads it.
+    // The document with balanced braces, as other programs want it in a
+    // file: what follows the brace that closes its outer group (surplus
+    // closing braces, say) is left out, and braces still open are closed.
+    static QString balanced(QStringView rtf);
     static QByteArray toFileBytes(QStringView rtf);
 };

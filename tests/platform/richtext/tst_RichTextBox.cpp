@@ -380,7 +380,11 @@ private slots:
         QVERIFY(rtf.open(QIODevice::ReadOnly));
         const QByteArray rtfBytes = rtf.readAll();
         QVERIFY(rtfBytes.startsWith("{\\rtf1\\ansi\\deff0"));
-        QVERIFY(rtfBytes.endsWith(QByteArray(29, '}') + " \\u233?"));  // what was assigned, non-ASCII escaped
+        // What was assigned, with balanced braces: the surplus closing braces
+        // and what follows them are left out.
+        QCOMPARE(rtfBytes.count('{'), rtfBytes.count('}'));
+        QVERIFY(rtfBytes.endsWith("}"));
+        QVERIFY(!rtfBytes.contains("\\u233?"));
         QFile txt(txtPath);
         QVERIFY(txt.open(QIODevice::ReadOnly));
         QString expected = genesisText();

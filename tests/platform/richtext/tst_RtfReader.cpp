@@ -430,6 +430,23 @@ private slots:
         QVERIFY(!RtfReader::isRtf(QStringLiteral("plain {\\rtf1}")));
     }
 
+    void balancedBraces_data()
+    {
+        QTest::addColumn<QString>("rtf");
+        QTest::addColumn<QString>("balanced");
+        QTest::newRow("surplus closing braces") << "{\\rtf1{\\b a}b }}}}}" << "{\\rtf1{\\b a}b }";
+        QTest::newRow("text after the document") << "{\\rtf1 a} b" << "{\\rtf1 a}";
+        QTest::newRow("escaped braces count for nothing") << "{\\rtf1 \\} \\{ \\\\}}" << "{\\rtf1 \\} \\{ \\\\}";
+        QTest::newRow("groups left open") << "{\\rtf1{\\i a" << "{\\rtf1{\\i a}}";
+        QTest::newRow("already balanced") << "{\\rtf1 a}" << "{\\rtf1 a}";
+    }
+    void balancedBraces()
+    {
+        QFETCH(QString, rtf);
+        QFETCH(QString, balanced);
+        QCOMPARE(RtfWriter::balanced(rtf), balanced);
+    }
+
     void plainTextReading()
     {
         QTextDocument doc;
