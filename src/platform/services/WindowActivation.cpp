@@ -30,20 +30,20 @@ public:
     QPointer<QWidget> last;   // the program window active last; null while another program is
     quint64 serial = 0;       // counts activations of program windows
 
-    static bool isBox(const QWidget* w)
-    {
-        return w->isModal() || w->windowModality() != Qt::NonModal || qobject_cast<const QDialog*>(w) != nullptr;
-    }
+    // A message box or a dialog shown modally. Modeless windows, dialogs
+    // among them, are windows of the program in their own right.
+    static bool isBox(const QWidget* w) { return w->isModal() || w->windowModality() != Qt::NonModal; }
 
-    // True when `previous` belongs to `window`: a box or dialog opened over
-    // it, or a transient window of its own.
+    // True when `previous` is a box of `window`: opened over it, or its
+    // child. A box is known by how it was shown when it became active
+    // (a modal loop has ended by the time the window is active again).
     static bool ownedBy(const QWidget* previous, const QWidget* window)
     {
-        if (!previous) return false;
+        if (!previous || !previous->property(kBox).toBool()) return false;
         const QWidget* parent = previous->parentWidget();
         if (parent && parent->window() == window) return true;
         const QVariant opener = previous->property(kOpener);
-        return isBox(previous) && opener.isValid() && opener.value<QObject*>() == window;
+        return opener.isValid() && opener.value<QObject*>() == window;
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -53,8 +53,10 @@ public:
         if (!window->isWindow()) return false;
         QWidget* previous = last;
         if (previous == window) return false;
-        if (isBox(window) && !window->property(kOpener).isValid())
-            window->setProperty(kOpener, QVariant::fromValue<QObject*>(previous));
+        if (isBox(window)) {
+            window->setProperty(kBox, true);
+            if (!window->property(kOpener).isValid()) window->setProperty(kOpener, QVariant::fromValue<QObject*>(previous));
+        }
         const quint64 before = serial;
         ++serial;
         last = window;
@@ -67,6 +69,7 @@ public:
     }
 
     static constexpr const char* kOpener = "scrivelaActivationOpener";
+    static constexpr const char* kBox = "scrivelaActivationBox";
 };
 }  // namespace
 

@@ -55,8 +55,9 @@ private slots:
         auto* a = new WindowActivation(&w);
         w.show();
         activate(&w);
-        // A dialog owned by the window, and a parentless box opened over it.
+        // A modal dialog owned by the window, and a parentless box opened over it.
         auto owned = std::make_unique<QDialog>(&w);
+        owned->setModal(true);
         owned->show();
         activate(owned.get());
         owned->hide();
@@ -71,6 +72,19 @@ private slots:
         QCOMPARE(a->count(), 1);
     }
 
+    void modelessWindowsAreWindowsOfTheirOwn()
+    {
+        QWidget w;
+        auto* a = new WindowActivation(&w);
+        w.show();
+        activate(&w);
+        QDialog tool(&w);  // a modeless window the window opened
+        tool.show();
+        activate(&tool);
+        activate(&w);
+        QCOMPARE(a->count(), 2);
+    }
+
     void boxOfAnotherWindowIsAnotherWindow()
     {
         QWidget w, other;
@@ -79,6 +93,7 @@ private slots:
         other.show();
         activate(&other);
         QDialog box(&other);
+        box.setModal(true);
         box.show();
         activate(&box);
         activate(&w);  // from the other window's box: a return from another window
