@@ -20,6 +20,8 @@ QList<QVariantList> rows()
         {7, "Bad lists", "story", 3, "1.1", ";;", "abc", "1.1 or 1=1"},
         {8, "Baptism again", "story", 3, "3.16", null, null, null},
         {9, "One bad list", "story", 3, "1.1", ";;", "6.17", null},
+        {10, "Pieces", "story", 3, "1.3,5", "1.1-3,7-9", null, "1.3;4"},
+        {11, "No chapter", "story", 3, "12", null, null, null},
     };
 }
 

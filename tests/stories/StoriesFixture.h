@@ -14,6 +14,8 @@
 //   7 "Bad lists"               1.1 / ";;" / "abc" / "1.1 or 1=1"
 //   8 "Baptism again"           3.16 / null / null / null
 //   9 "One bad list"            1.1 / ";;" / 6.17 / null
+//  10 "Pieces"                  1.3,5 / 1.1-3,7-9 / null / 1.3;4
+//  11 "No chapter"              12 / null / null / null
 #include <QList>
 #include <QString>
 #include <QVariantList>

@@ -3,9 +3,11 @@
 #include "stories/frmStories.h"
 
 #include "StoriesFixture.h"
+#include "platform/controls/KeyedSplitter.h"
 #include "platform/controls/TreeView.h"
 #include "platform/services/AppPaths.h"
 #include "platform/services/SettingsStore.h"
+#include "platform/services/Twips.h"
 #include "platform/services/WindowActivation.h"
 #include "reader/WindowRegistry.h"
 #include "reader/frmOpenNewBible.h"
@@ -98,7 +100,7 @@ private slots:
         frmStories* w = open();
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QString("Story Browser and Comparison Tool"));
-        QCOMPARE(w->tree->count(), 9);
+        QCOMPARE(w->tree->count(), 11);
         QStringList entries;
         for (int i = 0; i < w->cboBibles->count(); ++i) entries << w->cboBibles->itemText(i);
         QCOMPARE(entries, (QStringList{"AAA - First", "BBB - Second", "<Add Bibles>"}));
@@ -369,6 +371,24 @@ private slots:
         QCOMPARE(stored("FontSize"), QString("12"));
         for (const char* key : {"left", "top", "width", "height"}) QVERIFY2(stored(key).toInt() > 0, key);
         QVERIFY(QFile::exists(m_env->programFolder() + "/gospel.txt"));
+    }
+
+    // The tab and the splitter follow the window's size; below 1900 twips
+    // high the splitter keeps its last height.
+    void resizesItsParts()
+    {
+        frmStories* w = open();
+        w->resize(Twips::toPixels(9000), Twips::toPixels(7000));
+        w->Form_Resize();
+        const long width = Twips::fromPixels(w->width()), height = Twips::fromPixels(w->height());
+        QCOMPARE(w->tabStories->width(), Twips::toPixels(width - 240));
+        QCOMPARE(w->tabStories->height(), Twips::toPixels(height - 730));
+        QCOMPARE(w->splitter->width(), Twips::toPixels(width - 540));
+        QCOMPARE(w->splitter->height(), Twips::toPixels(height - 1900));
+        const int splitterHeight = w->splitter->height();
+        w->resize(Twips::toPixels(9000), Twips::toPixels(1500));
+        w->Form_Resize();
+        QCOMPARE(w->splitter->height(), splitterHeight);
     }
 
     // The main window's tool opens it.

@@ -164,7 +164,7 @@ private slots:
             QTreeWidgetItem* node = tree.nodeAt(n);
             order << QStringLiteral("%1=%2").arg(tree.key(node)).arg(objStories::tagOf(node));
         }
-        QCOMPARE(order, (QStringList{"head1=1", "child2=2", "child3=3", "head4=4", "head5=5", "child6=6", "child7=7", "child8=8", "child9=9"}));
+        QCOMPARE(order, (QStringList{"head1=1", "child2=2", "child3=3", "head4=4", "head5=5", "child6=6", "child7=7", "child8=8", "child9=9", "child10=10", "child11=11"}));
         QCOMPARE(tree.topLevelItemCount(), 3);
         QCOMPARE(tree.node("head4")->childCount(), 0);
         QCOMPARE(tree.parentKey("child7"), QString("head5"));
@@ -184,6 +184,9 @@ private slots:
             << 40 << 6 << 0 << QStringList{"5:1", "2", "3", "p6:1", "2"};
         QTest::newRow("another gospel, the second Bible") << 41 << 2 << 1 << QStringList{"1:9", "10", "11"};
         QTest::newRow("a single verse") << 40 << 8 << 0 << QStringList{"3:16"};
+        QTest::newRow("single pieces") << 40 << 10 << 0 << QStringList{"1:3", "5"};
+        QTest::newRow("range pieces, both ends") << 41 << 10 << 0 << QStringList{"1:1", "2", "3", "7", "8", "9"};
+        QTest::newRow("an item without chapter takes the one before") << 43 << 10 << 0 << QStringList{"1:3", "4"};
     }
     void readsAPassage()
     {
@@ -200,6 +203,15 @@ private slots:
         const QString translation = bible == 0 ? "AAA - First" : "  BBB - Second  ";
         const QStringList first = expected.first().split(':');
         QVERIFY(html.contains(StoriesFixture::verseText(translation, book, first[0].toInt(), first[1].toInt())));
+    }
+
+    // A first item without a chapter reads chapter 0: no verse, and no
+    // line that the story is not recorded.
+    void aListWithoutChapterShowsNoVerse()
+    {
+        objStories store;
+        QCOMPARE(store.GetStory(40, 11, 0, "<u>x</u>"), QString("<Font face=verdana size=+1>Matthew</Font><hr width=100%><BR><u>x</u>"));
+        QVERIFY(m_env->messages().boxes().empty());
     }
 
     // A verse's text is escaped in the page.
