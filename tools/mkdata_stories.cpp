@@ -26,9 +26,14 @@ int main(int argc, char** argv)
                                  QStringLiteral("Folder for the data file (default: %1).").arg(DataFolder::bibles()),
                                  QStringLiteral("folder"));
     parser.addOptions({dataOption, outOption});
-    parser.process(app);
-
     QTextStream out(stdout), err(stderr);
+    // The set-up passes the options of all the builders; those of the others
+    // are not ours and are passed over.
+    if (!parser.parse(app.arguments()) && parser.unknownOptionNames().isEmpty()) {
+        err << "scrivela-mkdata-stories: " << parser.errorText() << "\n";
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);
     if (!parser.isSet(dataOption)) {
         err << "scrivela-mkdata-stories: --data <shared data folder> is needed\n";
         return 2;
