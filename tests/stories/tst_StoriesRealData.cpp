@@ -7,6 +7,7 @@
 #include "platform/services/SettingsStore.h"
 #include "stories/LocalAddress.h"
 #include "stories/StoryBrowser.h"
+#include "stories/objStories.h"
 #include "support/BibleFileWriter.h"
 #include "support/TestEnv.h"
 
@@ -116,6 +117,12 @@ private slots:
         QCOMPARE(entries.size(), 7);
         QCOMPARE(entries.last(), QString("<Add Bibles>"));
         QVERIFY(entries.at(kBibles.indexOf("kjv.mdb")).startsWith("KJV"));
+        QStringList files;
+        for (qint16 i = 0; i < 6; ++i) {
+            files << QFileInfo(m_window->store()->GetBibleInfo(1, i)).fileName();
+            QCOMPARE(m_window->store()->GetBibleInfo(2, i), entries.at(i));
+        }
+        QCOMPARE(files, kBibles);  // the folder's order
         QVERIFY(m_env->messages().boxes().empty());
 
         int groups = 0, stories = 0;

@@ -258,6 +258,19 @@ private slots:
         for (const QString& request : w->wb->refusedRequests()) QVERIFY(request.startsWith("http://ads.example/"));
     }
 
+    // A link opens only when clicked, in the user's browser; the page stays.
+    void aClickedLinkGoesToTheWebHandOff()
+    {
+        frmStories* w = open();
+        clickNode(w, "child2");
+        const QString before = page(w);
+        emit w->wb->anchorClicked(QUrl("http://ads.example/1/acct/clicklogo"));
+        QCOMPARE(m_env->shellCalls().size(), size_t(1));
+        QCOMPARE(m_env->shellCalls().front().second, QString("http://ads.example/1/acct/clicklogo"));
+        QCOMPARE(page(w), before);
+        QVERIFY(w->wb->refusedRequests().isEmpty());
+    }
+
     void withoutTheStoriesFileTheChooserShows_data()
     {
         QTest::addColumn<QString>("what");
