@@ -122,8 +122,6 @@ frmOrganize::frmOrganize(QWidget* owner) : QWidget(owner, Qt::Window)
     splitter->addPane(QStringLiteral("books"), treeSelect);
     splitter->addPane(QStringLiteral("verses"), lstOrganize);
     splitter->addPane(QStringLiteral("groups"), treeOrganize);
-    splitter->pane(0)->setTwipsWidth(2400);
-    splitter->pane(1)->setTwipsWidth(3900);
 
     cmdGo = button(QStringLiteral("cmdGo"), QStringLiteral("&Go To"), this);
     cmdGo->setDefault(true);
@@ -168,7 +166,9 @@ void frmOrganize::Form_Load()
     // 4.
     placeWindow();
     // 5.
-    if (CanOpenFile(layoutFile())) splitter->LoadLayout(layoutFile());
+    // Without a layout of its own the panes get their designed widths when
+    // the window first shows (they need its size).
+    m_designedPanes = !(CanOpenFile(layoutFile()) && splitter->LoadLayout(layoutFile()));
     // 6. A layout of another shape would leave a pane without its control.
     if (splitter->count() != 3) {
         for (SplitterPane* p : splitter->panes()) splitter->removePane(p->key());
@@ -277,9 +277,22 @@ void frmOrganize::layOut()
         left += kButtonWidth + kButtonGap;
     }
     // Exit's right edge lines up with the splitter's.
-    place(cmdExit, kMargin + splitterWidth - kButtonWidth, buttonsTop, kButtonWidth, kButtonHeight);
+    place(cmdExit, 0, buttonsTop, kButtonWidth, kButtonHeight);
+    cmdExit->move(splitter->geometry().right() + 1 - cmdExit->width(), cmdExit->y());
     const int statusHeight = status->sizeHint().height();
     status->setGeometry(0, this->height() - statusHeight, this->width(), statusHeight);
+}
+
+void frmOrganize::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_designedPanes) return;
+    m_designedPanes = false;
+    layOut();
+    skipFailure([this] {
+        splitter->pane(0)->setTwipsWidth(2400);
+        splitter->pane(1)->setTwipsWidth(3900);
+    });
 }
 
 void frmOrganize::resizeEvent(QResizeEvent* event)

@@ -88,6 +88,7 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -105,6 +106,7 @@ private:
     std::unique_ptr<objDatabase> OrganizerDatabase;
     BookmarkStore m_store;
     bool m_loaded = false;
+    bool m_designedPanes = true;
     QString m_dropTarget;
     QPointer<frmOrganizeAdGroup> m_addGroup;
 
