@@ -187,11 +187,17 @@ void tst_frmOrganize::opensWithItsPanesAndTheUsersGroups()
     // The groups with their bookmarks; the orphan is not shown.
     QCOMPARE(groupTree(w), QStringList({"Faith: John 3:16 For God so loved", "Hope: Romans 8:24 For we are saved by hope"}));
     QCOMPARE(w->treeOrganize->count(), 4);
+    // Keys and pictures: a group "GreenClosed" ("GreenOpen" selected), a bookmark "Chapter".
     const QString faithKey = QString::number(faith) + "R";
-    QVERIFY(w->treeOrganize->node(faithKey));
-    QCOMPARE(w->treeOrganize->node(faithKey)->child(0), w->treeOrganize->node(w->treeOrganize->key(
-                                                            w->treeOrganize->node(faithKey)->child(0))));
-    QVERIFY(w->treeOrganize->key(w->treeOrganize->node(faithKey)->child(0)).endsWith('C'));
+    QTreeWidgetItem* faithNode = w->treeOrganize->node(faithKey);
+    QVERIFY(faithNode);
+    const QString bookmarkKey = w->treeOrganize->key(faithNode->child(0));
+    QCOMPARE(bookmarkKey, QString::number(f.number("select bookmarkID from tblBookmarks where book = 43")) + "C");
+    const auto picture = [w](const QString& key) { return w->treeOrganize->node(key)->icon(0).cacheKey(); };
+    QCOMPARE(picture(faithKey), w->imlTree->icon("GreenClosed").cacheKey());
+    QCOMPARE(picture(bookmarkKey), w->imlTree->icon("Chapter").cacheKey());
+    w->treeOrganize->selectNode(faithKey);
+    QCOMPARE(picture(faithKey), w->imlTree->icon("GreenOpen").cacheKey());
 
     // The list holds the main window's verses: "ID" + "x", the reference,
     // the text, then book, chapter and verse (not shown).
@@ -771,20 +777,16 @@ void tst_frmOrganize::placementAndLayout()
     w->splitter->pane(0)->setTwipsWidth(1500);
     w->showMaximized();
     QVERIFY(w->isMaximized());
-    const QDateTime layoutBefore = QFileInfo(frmOrganize::layoutFile()).lastModified();
     QFile::remove(frmOrganize::layoutFile());
     w->close();
     QTRY_VERIFY(!w);
     QCOMPARE(saved("Width"), QString::number(Twips::fromPixels(Twips::toPixels(11000))));
+    QCOMPARE(saved("Height"), QString::number(Twips::fromPixels(Twips::toPixels(7000))));
     QCOMPARE(saved("Left"), QString::number(Twips::fromPixels(Twips::toPixels(600))));
+    QCOMPARE(saved("Top"), QString::number(Twips::fromPixels(Twips::toPixels(450))));
     QVERIFY(QFileInfo::exists(frmOrganize::layoutFile()));
-    Q_UNUSED(layoutBefore);
 
     // A layout of another shape still gives the three panes their controls.
-    QFile layout(frmOrganize::layoutFile());
-    QVERIFY(layout.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(layout.readAll());
-    layout.close();
     KeyedSplitter two;
     two.addPane(QStringLiteral("a"));
     two.addPane(QStringLiteral("b"));
@@ -796,7 +798,6 @@ void tst_frmOrganize::placementAndLayout()
     QCOMPARE(w->splitter->pane(1)->control(), w->lstOrganize);
     QCOMPARE(w->splitter->pane(2)->control(), w->treeOrganize);
     QVERIFY(w->treeOrganize->isVisibleTo(w));
-    QVERIFY(!text.isEmpty());
 }
 
 void tst_frmOrganize::resizingKeepsThePanesAndExitInLine()
