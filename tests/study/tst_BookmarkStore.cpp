@@ -2,6 +2,7 @@
 // exactly, every change committed at once, and a group deleted with its
 // bookmarks in one transaction.
 #include "DbQuery.h"
+#include "ReadOnlyFile.h"
 #include "UtilsFile.h"
 #include "support/BibleFileWriter.h"
 #include "support/TestEnv.h"
@@ -10,7 +11,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QtTest>
 
 namespace {
@@ -38,30 +38,6 @@ QString errorOf(const std::function<void()>& step)
     return {};
 }
 
-// Makes a file read-only for this process, also for root (immutable then);
-// undoes it when it goes.
-class ReadOnlyFile {
-public:
-    explicit ReadOnlyFile(const QString& path) : m_path(path)
-    {
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-        if (writable()) m_immutable = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) == 0;
-    }
-    ~ReadOnlyFile()
-    {
-        if (m_immutable) QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_path});
-        QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
-    bool writable() const
-    {
-        QFile f(m_path);
-        return f.open(QIODevice::ReadWrite);
-    }
-
-private:
-    QString m_path;
-    bool m_immutable = false;
-};
 }  // namespace
 
 class tst_BookmarkStore : public QObject {

@@ -5,6 +5,7 @@
 // drop that survives the program being killed.
 #include "DbQuery.h"
 #include "OrganizerFixture.h"
+#include "ReadOnlyFile.h"
 #include "core/Globals.h"
 #include "core/objDatabase.h"
 #include "platform/controls/KeyedSplitter.h"
@@ -43,6 +44,12 @@ struct Position {
 Position position()
 {
     return {gDatabase->book().toInt(), gDatabase->chapter().toInt(), gDatabase->Verse().toInt()};
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // The group tree as "group: bookmark, bookmark" lines.
@@ -149,6 +156,7 @@ private slots:
     void exitClosesTheFindWindowToo();
     void placementAndLayout();
     void resizingKeepsThePanesAndExitInLine();
+    void closingTheMainWindowClosesTheOrganizer();
     void aDropSurvivesTheProgramBeingKilled();
 };
 
@@ -243,13 +251,12 @@ void tst_frmOrganize::failingFileGivesItsMessageAndNoWindow()
         locker = std::make_unique<DbQuery>(f.utilsPath());
         QVERIFY(locker->exec(QStringLiteral("begin immediate")));
     }
+    std::unique_ptr<ReadOnlyFile> readOnly;
     if (kind == "readonly") {
-        QFile::setPermissions(f.utilsPath(), QFileDevice::ReadOwner);
-        if (QFile(f.utilsPath()).open(QIODevice::ReadWrite)) {
-            QFile::setPermissions(f.utilsPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-            QSKIP("this process can write any file (root); the store's test covers the read-only file");
-        }
+        readOnly = std::make_unique<ReadOnlyFile>(f.utilsPath());
+        if (readOnly->writable()) QSKIP("this process can write any file (root without chattr)");
     }
+    const QByteArray before = fileBytes(f.utilsPath());
     QVERIFY(f.start());
     f.messages().clear();
     f.messages().answer(vbOK);
@@ -275,7 +282,7 @@ void tst_frmOrganize::failingFileGivesItsMessageAndNoWindow()
     QCOMPARE(GetSetting(QStringLiteral("organize"), QStringLiteral("width"), QStringLiteral("none")),
              QStringLiteral("none"));
     QVERIFY(!QFileInfo::exists(frmOrganize::layoutFile()));
-    if (kind == "readonly") QFile::setPermissions(f.utilsPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QCOMPARE(fileBytes(f.utilsPath()), before);  // nothing written
     if (locker) QVERIFY(locker->exec(QStringLiteral("rollback")));
 }
 
@@ -450,6 +457,10 @@ void tst_frmOrganize::dropWhileAnotherProgramWritesSaysSo()
     frmOrganize* w = f.open();
     QVERIFY(w);
     f.messages().clear();
+    // The open organizer holds no lock: a second copy of the program can write
+    // at once (this connection doesn't wait).
+    QVERIFY(f.exec(QStringLiteral("insert into tblGroups (Description) values ('from elsewhere')")));
+    QVERIFY(f.exec(QStringLiteral("delete from tblGroups where Description = 'from elsewhere'")));
     {
         DbQuery other(f.utilsPath());
         QVERIFY(other.exec(QStringLiteral("begin immediate")));
@@ -819,6 +830,23 @@ void tst_frmOrganize::resizingKeepsThePanesAndExitInLine()
         QVERIFY(w->cmdExit->geometry().top() >= s.bottom());
         QVERIFY(w->status->geometry().bottom() == w->height() - 1);
     }
+}
+
+void tst_frmOrganize::closingTheMainWindowClosesTheOrganizer()
+{
+    OrganizerFixture f(OrganizerFixture::Bible::Fixture);
+    QVERIFY(f.makeUtils());
+    frmMain* m = f.start();
+    QVERIFY(m);
+    QPointer<frmOrganize> w = f.open();
+    QVERIFY(w);
+    w->move(Twips::toPixels(900), Twips::toPixels(900));
+    m->close();
+    QTRY_VERIFY(!w);
+    // Its own closing steps ran.
+    QCOMPARE(GetSetting(QStringLiteral("organize"), QStringLiteral("Left")),
+             QString::number(Twips::fromPixels(Twips::toPixels(900))));
+    QVERIFY(QFileInfo::exists(frmOrganize::layoutFile()));
 }
 
 void tst_frmOrganize::aDropSurvivesTheProgramBeingKilled()
