@@ -165,9 +165,8 @@ void frmOrganize::Form_Load()
     FillBookTree(treeSelect);
     // 4.
     placeWindow();
-    // 5.
-    // Without a layout of its own the panes get their designed widths when
-    // the window first shows (they need its size).
+    // 5. Without a layout of its own the panes get their designed widths
+    // when the window first shows (they need its size).
     m_designedPanes = !(CanOpenFile(layoutFile()) && splitter->LoadLayout(layoutFile()));
     // 6. A layout of another shape would leave a pane without its control.
     if (splitter->count() != 3) {
@@ -175,6 +174,7 @@ void frmOrganize::Form_Load()
         splitter->addPane(QStringLiteral("books"));
         splitter->addPane(QStringLiteral("verses"));
         splitter->addPane(QStringLiteral("groups"));
+        m_designedPanes = true;
     }
     splitter->pane(0)->setControl(treeSelect);
     splitter->pane(1)->setControl(lstOrganize);
