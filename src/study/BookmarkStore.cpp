@@ -1,0 +1,215 @@
+#include "study/BookmarkStore.h"
+
+#include "core/NumericValue.h"
+#include "platform/services/BusyPointer.h"
+#include "platform/services/SkipFailure.h"
+
+namespace {
+const QString kGroups = QStringLiteral("tblGroups");
+const QString kBookmarks = QStringLiteral("tblBookmarks");
+
+// The engine passes the file's own words on: SQLite says "database is
+// locked" (or "database table is locked") when another connection holds it.
+bool isLockMessage(const QString& message)
+{
+    return message.contains(QLatin1String("database is locked"), Qt::CaseInsensitive) ||
+           message.contains(QLatin1String("database table is locked"), Qt::CaseInsensitive);
+}
+}  // namespace
+
+BookmarkStore::BookmarkStore() = default;
+
+BookmarkStore::~BookmarkStore() { close(); }
+
+BookmarkStore::OpenStatus BookmarkStore::open(const QString& path)
+{
+    close();
+    if (path.isEmpty()) return OpenStatus::Unreadable;
+    try {
+        m_workspace = std::make_unique<Workspace>(QString(), QStringLiteral("admin"), QString());
+        m_db = m_workspace->OpenDatabase(path, false, false);
+        if (!m_db->HasTableDef(kGroups) || !m_db->HasTableDef(kBookmarks)) {
+            close();
+            return OpenStatus::Unreadable;
+        }
+        if (m_db->ReadOnly()) {
+            close();
+            return OpenStatus::ReadOnly;
+        }
+        // Writable now? Another program writing the file holds its lock.
+        m_db->Execute(QStringLiteral("begin immediate"));
+        m_db->Execute(QStringLiteral("rollback"));
+        rsGroups = m_db->OpenRecordset(kGroups, dbOpenDynaset);
+        rsBookmarks = m_db->OpenRecordset(kBookmarks, dbOpenDynaset);
+    } catch (const DbError& e) {
+        close();
+        if (isLockMessage(e.message())) return OpenStatus::Locked;
+        return OpenStatus::Unreadable;
+    }
+    m_path = path;
+    return OpenStatus::Opened;
+}
+
+bool BookmarkStore::isOpen() const { return m_db && m_db->IsOpen(); }
+
+void BookmarkStore::close()
+{
+    for (auto* rs : {&rsBookmarks, &rsGroups}) {
+        if (*rs) skipFailure([rs] { (*rs)->Close(); });
+        rs->reset();
+    }
+    if (m_db) skipFailure([this] { m_db->Close(); });
+    m_db.reset();
+    if (m_workspace) skipFailure([this] { m_workspace->Close(); });
+    m_workspace.reset();
+    m_path.clear();
+}
+
+void BookmarkStore::reopen(std::shared_ptr<Recordset>& rs, Database& db, const QString& table)
+{
+    if (rs) skipFailure([&rs] { rs->Close(); });
+    rs.reset();
+    skipFailure([&] { rs = db.OpenRecordset(table, dbOpenDynaset); });
+}
+
+void BookmarkStore::PopulateRS()
+{
+    if (!m_db) return;
+    Busy busy;
+    reopen(rsBookmarks, *m_db, kBookmarks);
+    reopen(rsGroups, *m_db, kGroups);
+}
+
+QList<BookmarkStore::Group> BookmarkStore::groups() const
+{
+    QList<Group> out;
+    if (!rsGroups) return out;
+    try {
+        if (rsGroups->Bof() && rsGroups->Eof()) return out;
+        rsGroups->MoveFirst();
+        while (!rsGroups->Eof()) {
+            skipFailure([&] {
+                Group g;
+                g.id = qint64(numericValue(rsGroups->Field(QStringLiteral("GroupID"))));
+                g.description = rsGroups->Field(QStringLiteral("Description")).toString();
+                out.append(g);
+            });
+            rsGroups->MoveNext();
+        }
+    } catch (const DbError&) {
+        // The rows read so far are shown.
+    }
+    return out;
+}
+
+QList<BookmarkStore::Bookmark> BookmarkStore::bookmarks() const
+{
+    QList<Bookmark> out;
+    if (!rsBookmarks) return out;
+    try {
+        if (rsBookmarks->Bof() && rsBookmarks->Eof()) return out;
+        rsBookmarks->MoveFirst();
+        while (!rsBookmarks->Eof()) {
+            skipFailure([&] { out.append(bookmarkRow(*rsBookmarks)); });
+            rsBookmarks->MoveNext();
+        }
+    } catch (const DbError&) {
+    }
+    return out;
+}
+
+void BookmarkStore::addGroup(const QString& description)
+{
+    if (!rsGroups) throw DbError(QStringLiteral("The groups of utils.mdb are not open"));
+    rsGroups->AddNew();
+    rsGroups->SetField(QStringLiteral("Description"), description);
+    rsGroups->Update();
+}
+
+void BookmarkStore::addBookmark(qint64 groupId, const QString& description, int book, int chapter, int verse)
+{
+    if (!rsBookmarks) throw DbError(QStringLiteral("The bookmarks of utils.mdb are not open"));
+    // Whole numbers written as decimal text, read back as values.
+    rsBookmarks->AddNew();
+    rsBookmarks->SetField(QStringLiteral("GroupIDLink"), QString::number(groupId));
+    rsBookmarks->SetField(QStringLiteral("description"), description);
+    rsBookmarks->SetField(QStringLiteral("book"), QString::number(book));
+    rsBookmarks->SetField(QStringLiteral("chapter"), QString::number(chapter));
+    rsBookmarks->SetField(QStringLiteral("verse"), QString::number(verse));
+    rsBookmarks->Update();
+}
+
+bool BookmarkStore::find(Recordset& rs, const QString& keyField, qint64 key)
+{
+    if (rs.Bof() && rs.Eof()) return false;
+    rs.FindFirst(keyField + QStringLiteral(" = ") + QString::number(key));
+    return !rs.NoMatch();
+}
+
+bool BookmarkStore::renameGroup(qint64 groupId, const QString& description)
+{
+    if (!rsGroups || !find(*rsGroups, QStringLiteral("groupid"), groupId)) return false;
+    rsGroups->Edit();
+    rsGroups->SetField(QStringLiteral("Description"), description);
+    rsGroups->Update();
+    return true;
+}
+
+bool BookmarkStore::renameBookmark(qint64 bookmarkId, const QString& description)
+{
+    if (!rsBookmarks || !find(*rsBookmarks, QStringLiteral("bookmarkid"), bookmarkId)) return false;
+    rsBookmarks->Edit();
+    rsBookmarks->SetField(QStringLiteral("description"), description);
+    rsBookmarks->Update();
+    return true;
+}
+
+bool BookmarkStore::deleteBookmark(qint64 bookmarkId)
+{
+    if (!rsBookmarks || !find(*rsBookmarks, QStringLiteral("bookmarkid"), bookmarkId)) return false;
+    rsBookmarks->Delete();
+    return true;
+}
+
+bool BookmarkStore::deleteGroup(qint64 groupId)
+{
+    if (!m_db || !rsGroups || !find(*rsGroups, QStringLiteral("groupid"), groupId)) return false;
+    m_db->Execute(QStringLiteral("begin immediate"));
+    try {
+        rsGroups->Delete();
+        m_db->Execute(QStringLiteral("delete from tblBookmarks where GroupIDLink = ?"), {groupId});
+        m_db->Execute(QStringLiteral("commit"));
+    } catch (const DbError&) {
+        skipFailure([this] { m_db->Execute(QStringLiteral("rollback")); });
+        throw;
+    }
+    return true;
+}
+
+std::optional<BookmarkStore::Bookmark> BookmarkStore::findBookmark(qint64 bookmarkId) const
+{
+    if (!rsBookmarks || !find(*rsBookmarks, QStringLiteral("bookmarkid"), bookmarkId)) return std::nullopt;
+    return bookmarkRow(*rsBookmarks);
+}
+
+BookmarkStore::Bookmark BookmarkStore::bookmarkRow(const Recordset& rs)
+{
+    Bookmark b;
+    b.id = qint64(numericValue(rs.Field(QStringLiteral("bookmarkID"))));
+    b.groupId = qint64(numericValue(rs.Field(QStringLiteral("GroupIDLink"))));
+    b.description = rs.Field(QStringLiteral("description")).toString();
+    b.book = wholeValue(rs.Field(QStringLiteral("book")));
+    b.chapter = wholeValue(rs.Field(QStringLiteral("chapter")));
+    b.verse = wholeValue(rs.Field(QStringLiteral("verse")));
+    return b;
+}
+
+BookmarkStore::Problem BookmarkStore::problemOf(const DbError& error)
+{
+    const QString message = error.message();
+    if (message.contains(QLatin1String("read-only"), Qt::CaseInsensitive) ||
+        message.contains(QLatin1String("readonly database"), Qt::CaseInsensitive))
+        return Problem::ReadOnly;
+    if (isLockMessage(message)) return Problem::Locked;
+    return Problem::Other;
+}
