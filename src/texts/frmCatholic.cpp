@@ -407,8 +407,9 @@ void frmCatholic::resizeEvent(QResizeEvent* event)
 
 void frmCatholic::closeEvent(QCloseEvent* event)
 {
+    // Not QDialog's own step: it would reject the dialog and keep it open.
     Form_Unload();
-    QDialog::closeEvent(event);
+    event->accept();
 }
 
 void frmCatholic::Form_Unload()

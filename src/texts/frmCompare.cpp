@@ -413,8 +413,9 @@ void frmCompare::resizeEvent(QResizeEvent* event)
 
 void frmCompare::closeEvent(QCloseEvent* event)
 {
+    // Not QDialog's own step: it would reject the dialog and keep it open.
     Form_Unload();
-    QDialog::closeEvent(event);
+    event->accept();
 }
 
 void frmCompare::Form_Unload()

@@ -336,6 +336,7 @@ private slots:
         // Closing keeps the search text and the splitter layout.
         window->txtFind->setText(QStringLiteral("kept"));
         window->Toolbar1_ButtonClick(QStringLiteral("Delete"));
+        QVERIFY(!window || !window->isVisible());
         QCOMPARE(GetSetting(QStringLiteral("options"), QStringLiteral("CompareFind")), QStringLiteral("kept"));
         QVERIFY(QFileInfo::exists(frmCompare::splitterFile()));
     }
