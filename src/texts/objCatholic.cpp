@@ -24,8 +24,20 @@ void objCatholic::appendVerseLine(QString& out, int book, const QString& chapter
 void objCatholic::appendCurrent(QString& out, const HitMarker& marker)
 {
     Recordset* rs = recordset();
-    appendVerseLine(out, rs->Field(QStringLiteral("book")).toInt(), rs->Field(QStringLiteral("chapter")).toString(),
-                    rs->Field(QStringLiteral("verse")).toString(), rs->Field(QStringLiteral("body")).toString(), marker);
+    // The fields' places, looked up once per result set.
+    if (m_fieldsOf != rs) {
+        m_fieldsOf = rs;
+        m_fieldIndex.clear();
+        for (const char* name : {"book", "chapter", "verse", "body"}) {
+            int index = -1;
+            for (int i = 0; i < rs->FieldCount(); ++i)
+                if (rs->FieldName(i).compare(QLatin1String(name), Qt::CaseInsensitive) == 0) index = i;
+            if (index < 0) throw DbError(QStringLiteral("%1: no field %2").arg(m_path, QLatin1String(name)));
+            m_fieldIndex.append(index);
+        }
+    }
+    appendVerseLine(out, rs->Field(m_fieldIndex[0]).toInt(), rs->Field(m_fieldIndex[1]).toString(),
+                    rs->Field(m_fieldIndex[2]).toString(), rs->Field(m_fieldIndex[3]).toString(), marker);
 }
 
 void objCatholic::closeResultSet()

@@ -42,9 +42,15 @@ public:
                                 const QString& body, const HitMarker& marker);
     static QString closingText() { return QStringLiteral("\\plain\\cf0}}}}}}}}}}}}}}}}}}}}}}"); }
 
+protected:
+    void afterReopen(bool) override { m_fieldsOf = nullptr; }
+
 private:
     void reopenIgnoringErrors(const QString& SQL, const QVariantList& params = {});
     void closeResultSet();
     // Appends the verse line of the current row.
     void appendCurrent(QString& out, const HitMarker& marker);
+
+    const Recordset* m_fieldsOf = nullptr;
+    QList<int> m_fieldIndex;
 };
