@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -193,6 +194,20 @@ private slots:
         QCOMPARE(v[1].body, QStringLiteral("Verse two here."));
         QCOMPARE(v[1].chapter, 6);
         QCOMPARE(leading, (QStringList{QStringLiteral("First paragraph's text."), QStringLiteral("Second paragraph.")}));
+    }
+
+    void missingSourcesAreNamed()
+    {
+        QTemporaryDir texts, pages;
+        QFile one(texts.filePath(QStringLiteral("tobit.txt")));
+        QVERIFY(one.open(QIODevice::WriteOnly));
+        one.write("[1:1] The book of the words of Tobit\n");
+        one.close();
+        const QStringList missing = ApocryphaSource(texts.path(), pages.path()).missingFiles();
+        QCOMPARE(missing.size(), 13 + 2);
+        QVERIFY(!missing.contains(texts.filePath(QStringLiteral("tobit.txt"))));
+        QVERIFY(missing.contains(texts.filePath(QStringLiteral("sirach.txt"))));
+        QVERIFY(missing.contains(pages.filePath(QStringLiteral("BAR06.htm"))));
     }
 
     void repairThatFindsNothingFails()
