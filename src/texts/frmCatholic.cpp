@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidgetItem>
 
@@ -174,7 +175,7 @@ void frmCatholic::Form_Load()
                vbOKOnly + vbExclamation);
         return;
     }
-    if (CanOpenFile(splitterFile())) splitter->LoadLayout(splitterFile());
+    if (CanOpenFile(splitterFile())) m_layoutLoaded = splitter->LoadLayout(splitterFile());
     if (splitter->count() < 2) {
         splitter->addPane(QStringLiteral("Tree"));
         splitter->addPane(QStringLiteral("Query"));
@@ -403,6 +404,19 @@ void frmCatholic::resizeEvent(QResizeEvent* event)
                                         std::max(height() - top - statusHeight, 50));
     splitter->setGeometry(margin, top, Twips::toPixels(std::max(twipsWidth - 200, 300L)), splitterHeight);
     sbStatus->setGeometry(0, height() - statusHeight, width(), statusHeight);
+}
+
+void frmCatholic::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The first sizes of the panes, without a saved layout, once the
+    // splitter has its place.
+    if (m_layoutLoaded || m_panesSized) return;
+    m_panesSized = true;
+    QTimer::singleShot(0, this, [this] {
+        if (splitter->count() < 2) return;
+        splitter->pane(0)->setTwipsWidth(3600);
+    });
 }
 
 void frmCatholic::closeEvent(QCloseEvent* event)

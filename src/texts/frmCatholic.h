@@ -73,6 +73,7 @@ public slots:
     void Toolbar1_ButtonClick(const QString& key);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void reject() override { close(); }  // Esc: cmdClose is the cancel button
@@ -85,4 +86,6 @@ private:
 
     bool m_loaded = false;
     bool m_unloaded = false;
+    bool m_layoutLoaded = false;
+    bool m_panesSized = false;
 };

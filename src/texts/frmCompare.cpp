@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QToolBar>
 #include <optional>
 
@@ -187,7 +188,7 @@ void frmCompare::Form_Load()
     }
 
     QApplication::processEvents();
-    if (CanOpenFile(splitterFile())) splitter->LoadLayout(splitterFile());
+    if (CanOpenFile(splitterFile())) m_layoutLoaded = splitter->LoadLayout(splitterFile());
     if (splitter->count() < 3) {
         splitter->addPane(QStringLiteral("Tree"));
         splitter->addPane(QStringLiteral("Top"));
@@ -196,7 +197,6 @@ void frmCompare::Form_Load()
     splitter->pane(0)->setControl(Tree);
     splitter->pane(1)->setControl(rtfTop);
     splitter->pane(2)->setControl(rtfBottom);
-    splitter->pane(0)->setTwipsWidth(2600);
 }
 
 void frmCompare::Form_Activate()
@@ -409,6 +409,20 @@ void frmCompare::resizeEvent(QResizeEvent* event)
                                         std::max(this->height() - splitterTop - statusHeight, 50));
     splitter->setGeometry(Twips::toPixels(80), splitterTop, toolsWidth, splitterHeight);
     StatusBar1->setGeometry(0, this->height() - statusHeight, this->width(), statusHeight);
+}
+
+void frmCompare::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The first sizes of the panes, without a saved layout, once the
+    // splitter has its place.
+    if (m_layoutLoaded || m_panesSized) return;
+    m_panesSized = true;
+    QTimer::singleShot(0, this, [this] {
+        if (splitter->count() < 3) return;
+        splitter->pane(0)->setTwipsWidth(2600);
+        splitter->pane(1)->setTwipsHeight(splitter->twipsHeight() / 2);
+    });
 }
 
 void frmCompare::closeEvent(QCloseEvent* event)

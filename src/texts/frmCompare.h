@@ -72,6 +72,7 @@ public slots:
     void Toolbar1_ButtonClick(const QString& key);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void reject() override {}  // Esc doesn't close the window
@@ -88,4 +89,6 @@ private:
     int m_topEntry = -1;
     int m_bottomEntry = -1;
     bool m_unloaded = false;
+    bool m_layoutLoaded = false;
+    bool m_panesSized = false;
 };
