@@ -240,8 +240,9 @@ void frmCompare::changeBible(bool top)
     objCompare* other = top ? rsBottomBible.get() : rsTopBible.get();
     RichTextBox* pane = top ? rtfTop : rtfBottom;
     int& entry = top ? m_topEntry : m_bottomEntry;
-    const int chosen = list->currentData().toInt();
-    if (chosen == entry) return;
+    bool listed = false;
+    const int chosen = list->currentData().toInt(&listed);
+    if (!listed || chosen < 0 || chosen >= kBibleSlots || chosen == entry) return;
 
     other->Update();
     // The new store is opened before the old one goes: a file that fails
