@@ -1,0 +1,39 @@
+#pragma once
+// What the reading windows of the comparison and the Apocrypha share: their
+// small tool bar of image buttons known by key, the export of a pane, the
+// Ctrl+C / Ctrl+V of the copy and paste buttons, and the window placement
+// kept in twips under four keys of "options".
+#include <QString>
+#include <functional>
+
+class CommonDialog;
+class QToolBar;
+class QWidget;
+class RichTextBox;
+
+namespace ReadingPaneTools {
+
+struct Button {
+    const char* key;    // the button's key, also its objectName
+    const char* image;  // the program image
+    const char* tip;
+};
+// Adds the buttons to the bar; a click calls onClick with the key.
+void addButtons(QToolBar* bar, std::initializer_list<Button> buttons, const std::function<void(const QString&)>& onClick);
+
+// The export of a reading pane: the save dialog (its title, extension,
+// folder and filter set by the caller; flags 6); ".doc", ".wpd" and ".rtf"
+// save RTF, ".txt" plain text, any other ending nothing. A file that can't
+// be written is said so in an exclamation box.
+void exportPane(RichTextBox* box, CommonDialog& dialog);
+
+// Ctrl+key sent to the focused control of the program.
+void sendControlKey(int key);
+
+// The placement rule: restore from the keys (defaults for Left/Top and the
+// share of the screen for Width/Height); save only when neither minimised
+// nor maximised, Left/Top when above 100, Width/Height when above 1000.
+void restorePlacement(QWidget* window, const QString& prefix, double screenShare);
+void savePlacement(QWidget* window, const QString& prefix);
+
+}  // namespace ReadingPaneTools
