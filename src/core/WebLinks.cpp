@@ -1,6 +1,7 @@
 #include "core/WebLinks.h"
 
 #include "core/frmEmail.h"
+#include "platform/services/ModalRunner.h"
 #include "platform/services/BuildInfo.h"
 #include "platform/services/MessageService.h"
 #include "platform/services/Shell.h"
@@ -20,7 +21,7 @@ void SendEmail(const QString& text)
 {
     frmEmail window(QApplication::activeWindow());
     window.Message = text;
-    window.exec();
+    ModalRunner::run(&window);  // tests answer it there
 }
 
 void AskVisitHomepage()

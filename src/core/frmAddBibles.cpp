@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/WebLinks.h"
+#include "platform/services/ModalRunner.h"
 #include "platform/services/BuildInfo.h"
 
 #include <QApplication>
@@ -158,7 +159,7 @@ void frmAddBibles::showAddOns(QWidget* owner, bool modal)
     if (!owner) owner = QApplication::activeWindow();
     if (modal) {
         frmAddBibles window(owner);
-        window.exec();
+        ModalRunner::run(&window);
         return;
     }
     static QPointer<frmAddBibles> open;

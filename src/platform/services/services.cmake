@@ -10,4 +10,5 @@ list(APPEND PLATFORM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Shell.h ${CMAKE_CURRENT_LIST_DIR}/Shell.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FileSystem.h ${CMAKE_CURRENT_LIST_DIR}/FileSystem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowActivation.h ${CMAKE_CURRENT_LIST_DIR}/WindowActivation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ModalRunner.h ${CMAKE_CURRENT_LIST_DIR}/ModalRunner.cpp
 )

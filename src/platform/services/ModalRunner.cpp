@@ -1,4 +1,4 @@
-#include "reader/ModalRunner.h"
+#include "platform/services/ModalRunner.h"
 
 #include <QDialog>
 #include <QEvent>
