@@ -1,0 +1,35 @@
+#include "reference/PaneCommands.h"
+
+#include "platform/richtext/RichTextBox.h"
+#include "platform/services/CommonDialog.h"
+#include "platform/services/MessageService.h"
+
+void PaneCommands::savePane(RichTextBox* pane, CommonDialog& common)
+{
+    try {
+        common.FileName.clear();
+        common.Flags = cdlOFNOverwritePrompt | cdlOFNHideReadOnly;
+        if (!common.ShowSave() || common.FileName.isEmpty()) return;
+        const QString ending = common.FileName.right(4).toLower();
+        if (ending == QLatin1String(".doc") || ending == QLatin1String(".wpd") || ending == QLatin1String(".rtf"))
+            pane->SaveFile(common.FileName, rtfRTF);
+        else if (ending == QLatin1String(".txt"))
+            pane->SaveFile(common.FileName, rtfText);
+    } catch (const std::exception&) {
+    }
+}
+
+void PaneCommands::printSelection(RichTextBox* pane, CommonDialog& common, const QString& noSelection)
+{
+    try {
+        if (pane->SelLength() == 0) {
+            MsgBox(noSelection, vbInformation);
+            return;
+        }
+        if (!common.ShowPrinter()) return;
+        pane->SelPrint(common.printer());
+        // the selection is cleared, the text stays
+        pane->setSelStart(pane->SelStart());
+    } catch (const std::exception&) {
+    }
+}
