@@ -1,8 +1,10 @@
 #include "reference/PaneCommands.h"
 
+#include "core/frmEmail.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/services/CommonDialog.h"
 #include "platform/services/MessageService.h"
+#include "reader/ModalRunner.h"
 
 void PaneCommands::savePane(RichTextBox* pane, CommonDialog& common)
 {
@@ -32,4 +34,11 @@ void PaneCommands::printSelection(RichTextBox* pane, CommonDialog& common, const
         pane->setSelStart(pane->SelStart());
     } catch (const std::exception&) {
     }
+}
+
+void PaneCommands::email(const QString& text, QWidget* owner)
+{
+    frmEmail window(owner);
+    window.Message = text;
+    ModalRunner::run(&window);
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 class CommonDialog;
+class QWidget;
 class RichTextBox;
 
 class PaneCommands {
@@ -18,4 +19,7 @@ public:
     // deselected (the text stays). Without one: the information box
     // `noSelection`. Failures end the command without a message.
     static void printSelection(RichTextBox* pane, CommonDialog& common, const QString& noSelection);
+    // The e-mail hand-off of a text: the "Email Sender" window, modal
+    // through the modal runner.
+    static void email(const QString& text, QWidget* owner);
 };

@@ -1,6 +1,5 @@
 #include "reference/frmMornEven.h"
 
-#include "core/WebLinks.h"
 #include "platform/controls/StatusBar.h"
 #include "platform/database/DbError.h"
 #include "platform/richtext/RichTextBox.h"
@@ -173,7 +172,7 @@ void frmMornEven::Toolbar_ButtonClick(const QString& key)
     } else if (key == QLatin1String("Print")) {
         PaneCommands::printSelection(rtfMain, *common, QStringLiteral("Please highlight what you'd like to print."));
     } else if (key == QLatin1String("email")) {
-        SendEmail(rtfMain->Text());
+        PaneCommands::email(rtfMain->Text(), this);
     } else if (key == QLatin1String("exit")) {
         close();
     }

@@ -1,12 +1,12 @@
 #include "reference/frmWordsDictionary.h"
 
-#include "core/WebLinks.h"
 #include "platform/controls/ListView.h"
 #include "platform/database/DbError.h"
 #include "platform/services/BusyPointer.h"
 #include "platform/services/Twips.h"
 #include "reference/DataFileProblem.h"
 #include "reference/DictionaryControls.h"
+#include "reference/PaneCommands.h"
 #include "reference/ReadingToolBar.h"
 #include "reference/objWordsDictionary.h"
 
@@ -199,7 +199,7 @@ void frmWordsDictionary::Toolbar1_ButtonClick(const QString& key)
     if (key == QLatin1String("Copy"))
         DictionaryControls::copySelected(lstDictionary);
     else if (key == QLatin1String("email"))
-        SendEmail(txtFull->toPlainText());
+        PaneCommands::email(txtFull->toPlainText(), this);
     else if (key == QLatin1String("Exit"))
         close();
 }
