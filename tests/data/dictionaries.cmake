@@ -1,1 +1,4 @@
 # Checks of the built data of the names and words dictionaries, the time line and the readings.
+foreach(t NamesTable TimeLineTable WordsGlossaryTable MornEvenFile BuiltDictionaries)
+  scrivela_add_test(tst_${t} LIBS scrivela_datatest SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_${t}.cpp)
+endforeach()
