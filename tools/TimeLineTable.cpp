@@ -36,11 +36,14 @@ QString TimeLineTable::mendTitle(const QString& title)
         {"Johoahaz", "Jehoahaz"},        {"Jehoahash", "Jehoash"},        {"Sampson", "Samson"},
         {"Mahlaleel", "Mahalaleel"},     {"advises the counsel", "advises the council"},
     };
+    static const std::vector<std::pair<QRegularExpression, QString>> compiled = [] {
+        std::vector<std::pair<QRegularExpression, QString>> list;
+        for (const auto& m : mends)
+            list.emplace_back(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(m.wrong))), QLatin1String(m.right));
+        return list;
+    }();
     QString text = title.trimmed();
-    for (const auto& m : mends) {
-        const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(QLatin1String(m.wrong)));
-        text.replace(word, QLatin1String(m.right));
-    }
+    for (const auto& [word, right] : compiled) text.replace(word, right);
     return text;
 }
 
