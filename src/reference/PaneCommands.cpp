@@ -6,6 +6,8 @@
 #include "platform/services/MessageService.h"
 #include "reader/ModalRunner.h"
 
+#include <QWidget>
+
 void PaneCommands::savePane(RichTextBox* pane, CommonDialog& common)
 {
     try {
@@ -41,4 +43,19 @@ void PaneCommands::email(const QString& text, QWidget* owner)
     frmEmail window(owner);
     window.Message = text;
     ModalRunner::run(&window);
+}
+
+bool PaneCommands::run(const QString& key, RichTextBox* pane, CommonDialog& common, QWidget* owner)
+{
+    if (key == QLatin1String("Save"))
+        savePane(pane, common);
+    else if (key == QLatin1String("Print"))
+        printSelection(pane, common, QStringLiteral("Please highlight what you'd like to print."));
+    else if (key == QLatin1String("email"))
+        email(pane->Text(), owner);
+    else if (key == QLatin1String("exit"))
+        owner->close();
+    else
+        return false;
+    return true;
 }

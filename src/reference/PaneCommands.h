@@ -22,4 +22,8 @@ public:
     // The e-mail hand-off of a text: the "Email Sender" window, modal
     // through the modal runner.
     static void email(const QString& text, QWidget* owner);
+    // The reading pane's own buttons: "Save", "Print" (its box asks "Please
+    // highlight what you'd like to print."), "email" (the pane's text) and
+    // "exit" (closes the owner); false for any other key.
+    static bool run(const QString& key, RichTextBox* pane, CommonDialog& common, QWidget* owner);
 };

@@ -20,6 +20,15 @@ QAction* ReadingToolBar::addButton(const QString& key, const QString& image, con
     return action;
 }
 
+void ReadingToolBar::addPaneButtons(const QString& emailToolTip)
+{
+    addButton(QStringLiteral("Save"), QStringLiteral("save"));
+    addButton(QStringLiteral("Print"), QStringLiteral("print"));
+    addButton(QStringLiteral("email"), QStringLiteral("email"), emailToolTip);
+    addButton(QStringLiteral("Copy"), QStringLiteral("copy"));
+    addButton(QStringLiteral("exit"), QStringLiteral("exit"), QStringLiteral("Exit"));
+}
+
 QAction* ReadingToolBar::button(const QString& key) const
 {
     for (QAction* action : actions())

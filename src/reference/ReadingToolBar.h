@@ -15,6 +15,9 @@ public:
     // Appends a button with the program's image `image` and a tool tip
     // (the key when none is given).
     QAction* addButton(const QString& key, const QString& image, const QString& toolTip = QString());
+    // The buttons of a reading pane: "Save", "Print", "email" (with its
+    // tool tip), "Copy" and "exit" (tool tip "Exit").
+    void addPaneButtons(const QString& emailToolTip);
     // The button of a key (compared exactly); null when there is none.
     QAction* button(const QString& key) const;
 

@@ -1,5 +1,7 @@
 #include "reference/StoreText.h"
 
+#include "platform/services/SkipFailure.h"
+
 QString StoreText::field(const Recordset& rs, const char* name)
 {
     try {
@@ -16,4 +18,14 @@ QString StoreText::trimBlanks(const QString& text)
     while (start < end && text[start] == u' ') ++start;
     while (end > start && text[end - 1] == u' ') --end;
     return text.mid(start, end - start);
+}
+
+QString StoreText::fieldOrLast(Recordset* rs, const char* name)
+{
+    if (!rs) return QString();
+    if (rs->Eof()) {
+        skipFailure([&] { rs->MoveLast(); });
+        return QString();
+    }
+    return field(*rs, name);
 }

@@ -36,3 +36,8 @@ void WindowPlacement::save(const QWidget* window, const QString& prefix)
     if (width > 1000) SaveSetting(kSection, prefix + QStringLiteral("MainWidth"), QString::number(width));
     if (height > 1000) SaveSetting(kSection, prefix + QStringLiteral("MainHeight"), QString::number(height));
 }
+
+void WindowPlacement::place(QWidget* control, long left, long top, long width, long height)
+{
+    control->setGeometry(Twips::toPixels(left), Twips::toPixels(top), Twips::toPixels(width), Twips::toPixels(height));
+}

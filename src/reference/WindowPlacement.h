@@ -12,4 +12,6 @@ class WindowPlacement {
 public:
     static void restore(QWidget* window, const QString& prefix, double left, double top, double width, double height);
     static void save(const QWidget* window, const QString& prefix);
+    // Puts a control at a place given in twips.
+    static void place(QWidget* control, long left, long top, long width, long height);
 };

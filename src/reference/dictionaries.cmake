@@ -10,7 +10,7 @@ list(APPEND REFERENCE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PaneCommands.h ${CMAKE_CURRENT_LIST_DIR}/PaneCommands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowPlacement.h ${CMAKE_CURRENT_LIST_DIR}/WindowPlacement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DataFileProblem.h ${CMAKE_CURRENT_LIST_DIR}/DataFileProblem.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/DictionaryControls.h ${CMAKE_CURRENT_LIST_DIR}/DictionaryControls.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DictionaryWindow.h ${CMAKE_CURRENT_LIST_DIR}/DictionaryWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UpDown.h ${CMAKE_CURRENT_LIST_DIR}/UpDown.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frmDictionary.h ${CMAKE_CURRENT_LIST_DIR}/frmDictionary.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frmWordsDictionary.h ${CMAKE_CURRENT_LIST_DIR}/frmWordsDictionary.cpp

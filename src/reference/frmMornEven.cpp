@@ -23,11 +23,6 @@
 
 namespace {
 const QString kPrefix = QStringLiteral("me");
-
-void place(QWidget* w, long left, long top, long width, long height)
-{
-    w->setGeometry(Twips::toPixels(left), Twips::toPixels(top), Twips::toPixels(width), Twips::toPixels(height));
-}
 }  // namespace
 
 frmMornEven::frmMornEven(QWidget* owner) : QWidget(owner, Qt::Window)
@@ -37,11 +32,7 @@ frmMornEven::frmMornEven(QWidget* owner) : QWidget(owner, Qt::Window)
 
     Toolbar = new ReadingToolBar(this);
     Toolbar->setObjectName(QStringLiteral("Toolbar"));
-    Toolbar->addButton(QStringLiteral("Save"), QStringLiteral("save"));
-    Toolbar->addButton(QStringLiteral("Print"), QStringLiteral("print"));
-    Toolbar->addButton(QStringLiteral("email"), QStringLiteral("email"), QStringLiteral("Email to a friend"));
-    Toolbar->addButton(QStringLiteral("Copy"), QStringLiteral("copy"));
-    Toolbar->addButton(QStringLiteral("exit"), QStringLiteral("exit"), QStringLiteral("Exit"));
+    Toolbar->addPaneButtons(QStringLiteral("Email to a friend"));
 
     txtId = new QPlainTextEdit(this);
     txtId->setObjectName(QStringLiteral("txtId"));
@@ -79,12 +70,9 @@ void frmMornEven::Form_Load()
     if (QScreen* s = QGuiApplication::primaryScreen()) screen = s->size();
     WindowPlacement::restore(this, kPrefix, 500, 500, 0.8 * Twips::fromPixels(screen.width()),
                              0.8 * Twips::fromPixels(screen.height()));
+    m_store = DataFileProblem::open<objMornEven>(QStringLiteral("morneven.mdb"));
+    if (!m_store) return;
     try {
-        m_store = std::make_unique<objMornEven>();
-        if (!m_store->OpenStatus) {
-            m_store.reset();
-            return;
-        }
         m_count = m_store->readingCount();
         m_store->FindID(GetSetting(QStringLiteral("options"), QStringLiteral("mornevenID"), QStringLiteral("1")));
     } catch (const DbError& e) {
@@ -142,10 +130,10 @@ void frmMornEven::Form_Resize()
     // a size that comes out zero or less (a minimised or tiny window) is not applied
     const long paneWidth = width - 150, paneHeight = height - 2000, quoteWidth = width - 525;
     if (quoteWidth > 0) {
-        place(txtId, 60, bar + 60, quoteWidth, 975);
-        place(UpDown1, 60 + quoteWidth + 30, bar + 60, 315, 975);
+        WindowPlacement::place(txtId, 60, bar + 60, quoteWidth, 975);
+        WindowPlacement::place(UpDown1, 60 + quoteWidth + 30, bar + 60, 315, 975);
     }
-    if (paneWidth > 0 && paneHeight > 0) place(rtfMain, 60, bar + 1095, paneWidth, paneHeight);
+    if (paneWidth > 0 && paneHeight > 0) WindowPlacement::place(rtfMain, 60, bar + 1095, paneWidth, paneHeight);
 }
 
 void frmMornEven::closeEvent(QCloseEvent* event)
@@ -162,18 +150,12 @@ void frmMornEven::closeEvent(QCloseEvent* event)
 
 void frmMornEven::Toolbar_ButtonClick(const QString& key)
 {
-    if (key == QLatin1String("Save")) {
-        PaneCommands::savePane(rtfMain, *common);
-    } else if (key == QLatin1String("Copy")) {
+    if (PaneCommands::run(key, rtfMain, *common, this)) return;
+    if (key == QLatin1String("Copy")) {
+        // Ctrl+C to the focused control
         if (QWidget* focused = QApplication::focusWidget()) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, QStringLiteral("c"));
             QApplication::sendEvent(focused, &press);
         }
-    } else if (key == QLatin1String("Print")) {
-        PaneCommands::printSelection(rtfMain, *common, QStringLiteral("Please highlight what you'd like to print."));
-    } else if (key == QLatin1String("email")) {
-        PaneCommands::email(rtfMain->Text(), this);
-    } else if (key == QLatin1String("exit")) {
-        close();
     }
 }

@@ -24,11 +24,6 @@
 #include <optional>
 
 namespace {
-void place(QWidget* w, long left, long top, long width, long height)
-{
-    w->setGeometry(Twips::toPixels(left), Twips::toPixels(top), Twips::toPixels(width), Twips::toPixels(height));
-}
-
 // A year typed as a number: rounded to the nearest whole number (half to
 // even), inside the 16-bit range; nothing for other text.
 std::optional<qint16> typedYear(const QString& text)
@@ -48,11 +43,7 @@ frmTime::frmTime(QWidget* owner) : QWidget(owner, Qt::Window)
 
     Toolbar = new ReadingToolBar(this);
     Toolbar->setObjectName(QStringLiteral("Toolbar"));
-    Toolbar->addButton(QStringLiteral("Save"), QStringLiteral("save"));
-    Toolbar->addButton(QStringLiteral("Print"), QStringLiteral("print"));
-    Toolbar->addButton(QStringLiteral("email"), QStringLiteral("email"), QStringLiteral("Email this to a Friend"));
-    Toolbar->addButton(QStringLiteral("Copy"), QStringLiteral("copy"));
-    Toolbar->addButton(QStringLiteral("exit"), QStringLiteral("exit"), QStringLiteral("Exit"));
+    Toolbar->addPaneButtons(QStringLiteral("Email this to a Friend"));
 
     fraTime = new QGroupBox(QStringLiteral("Search"), this);
     fraTime->setObjectName(QStringLiteral("fraTime"));
@@ -64,10 +55,10 @@ frmTime::frmTime(QWidget* owner) : QWidget(owner, Qt::Window)
     txtEvent->setObjectName(QStringLiteral("txtEvent"));
     cmdFindEvent = new QPushButton(QStringLiteral("Find &Event"), fraTime);
     cmdFindEvent->setObjectName(QStringLiteral("cmdFindEvent"));
-    place(txtDate, 120, 300, 1800, 315);
-    place(cmdFindDate, 2040, 270, 1335, 375);
-    place(txtEvent, 3600, 300, 1800, 315);
-    place(cmdFindEvent, 5520, 270, 1335, 375);
+    WindowPlacement::place(txtDate, 120, 300, 1800, 315);
+    WindowPlacement::place(cmdFindDate, 2040, 270, 1335, 375);
+    WindowPlacement::place(txtEvent, 3600, 300, 1800, 315);
+    WindowPlacement::place(cmdFindEvent, 5520, 270, 1335, 375);
 
     rtfMain = new RichTextBox(this);
     rtfMain->setObjectName(QStringLiteral("rtfMain"));
@@ -101,17 +92,8 @@ frmTime::~frmTime() = default;
 
 void frmTime::Form_Load()
 {
-    try {
-        m_store = std::make_unique<objTime>();
-    } catch (const DbError& e) {
-        m_store.reset();
-        DataFileProblem::report(QStringLiteral("utils.mdb"), e.message());
-        return;
-    }
-    if (!m_store->OpenStatus) {
-        m_store.reset();
-        return;
-    }
+    m_store = DataFileProblem::open<objTime>(QStringLiteral("utils.mdb"));
+    if (!m_store) return;
     WindowPlacement::restore(this, QStringLiteral("t"), 500, 500, 7500, 6000);
     Form_Resize();
     try {
@@ -142,9 +124,9 @@ void frmTime::Form_Resize()
     const long barHeight = Twips::fromPixels(Toolbar->sizeHint().height());
     Toolbar->setGeometry(0, 0, this->width(), Toolbar->sizeHint().height());
     if (paneWidth <= 0 || paneHeight <= 0) return;
-    place(fraTime, 120, barHeight + 60, paneWidth, 795);
-    place(rtfMain, 120, barHeight + 960, paneWidth, paneHeight);
-    place(slide, 120, height - 1050, paneWidth, 375);
+    WindowPlacement::place(fraTime, 120, barHeight + 60, paneWidth, 795);
+    WindowPlacement::place(rtfMain, 120, barHeight + 960, paneWidth, paneHeight);
+    WindowPlacement::place(slide, 120, height - 1050, paneWidth, 375);
     const int statusHeight = Status->sizeHint().height();
     Status->setGeometry(0, this->height() - statusHeight, this->width(), statusHeight);
 }
@@ -193,16 +175,9 @@ void frmTime::slide_Scroll()
 
 void frmTime::Toolbar_ButtonClick(const QString& key)
 {
-    if (key == QLatin1String("Save")) {
-        PaneCommands::savePane(rtfMain, *common);
-    } else if (key == QLatin1String("Copy")) {
+    if (PaneCommands::run(key, rtfMain, *common, this)) return;
+    if (key == QLatin1String("Copy")) {
         rtfMain->setFocus();
         rtfMain->copy();
-    } else if (key == QLatin1String("Print")) {
-        PaneCommands::printSelection(rtfMain, *common, QStringLiteral("Please highlight what you'd like to print."));
-    } else if (key == QLatin1String("email")) {
-        PaneCommands::email(rtfMain->Text(), this);
-    } else if (key == QLatin1String("exit")) {
-        close();
     }
 }

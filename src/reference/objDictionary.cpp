@@ -59,19 +59,9 @@ void objDictionary::Moveprevious()
     if (m_rs->Bof()) m_rs->MoveFirst();
 }
 
-QString objDictionary::field(const char* name)
-{
-    if (!m_rs) return QString();
-    if (m_rs->Eof()) {
-        skipFailure([&] { m_rs->MoveLast(); });
-        return QString();
-    }
-    return StoreText::field(*m_rs, name);
-}
-
-QString objDictionary::GetName() { return field("name"); }
-QString objDictionary::GetDescription() { return field("description"); }
-QString objDictionary::GetID() { return field("id"); }
+QString objDictionary::GetName() { return StoreText::fieldOrLast(m_rs.get(), "name"); }
+QString objDictionary::GetDescription() { return StoreText::fieldOrLast(m_rs.get(), "description"); }
+QString objDictionary::GetID() { return StoreText::fieldOrLast(m_rs.get(), "id"); }
 
 QString objDictionary::GetDefinitionString(QString& word)
 {

@@ -39,5 +39,4 @@ public:
 
 private:
     void OpenStore();
-    QString field(const char* name);
 };

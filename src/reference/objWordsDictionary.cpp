@@ -26,21 +26,11 @@ bool objWordsDictionary::Find(QString& aWord)
     }
 }
 
-QString objWordsDictionary::field(const char* name)
-{
-    if (!m_rs) return QString();
-    if (m_rs->Eof()) {
-        skipFailure([&] { m_rs->MoveLast(); });
-        return QString();
-    }
-    return StoreText::field(*m_rs, name);
-}
-
-QString objWordsDictionary::GetWord() { return field("word"); }
-QString objWordsDictionary::GetVerse() { return field("verse"); }
-QString objWordsDictionary::GetMeaning() { return field("meaning"); }
-QString objWordsDictionary::GetReference() { return field("reference"); }
-QString objWordsDictionary::GetID() { return field("id"); }
+QString objWordsDictionary::GetWord() { return StoreText::fieldOrLast(m_rs.get(), "word"); }
+QString objWordsDictionary::GetVerse() { return StoreText::fieldOrLast(m_rs.get(), "verse"); }
+QString objWordsDictionary::GetMeaning() { return StoreText::fieldOrLast(m_rs.get(), "meaning"); }
+QString objWordsDictionary::GetReference() { return StoreText::fieldOrLast(m_rs.get(), "reference"); }
+QString objWordsDictionary::GetID() { return StoreText::fieldOrLast(m_rs.get(), "id"); }
 
 void objWordsDictionary::GetSQLResult(QString& word, ListView* lstDictionary)
 {

@@ -44,5 +44,4 @@ public:
 
 private:
     void OpenStore();
-    QString field(const char* name);
 };

@@ -1,5 +1,6 @@
 #include "DictionaryFixture.h"
 
+#include "platform/controls/ListView.h"
 #include "support/BibleFileWriter.h"
 #include "support/TestEnv.h"
 
@@ -52,4 +53,11 @@ bool DictionaryFixture::writeUtilsWithoutTables(const TestEnv& env)
     return writeTable(env, QStringLiteral("utils.mdb"),
                       QStringLiteral("CREATE TABLE tblGroups (GroupID INTEGER PRIMARY KEY, Description TEXT)"),
                       QStringLiteral("INSERT INTO tblGroups VALUES (?, ?)"), {{1, QStringLiteral("Group")}});
+}
+
+QStringList DictionaryFixture::itemTexts(const ListView* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->itemCount(); ++i) out << ListView::subItem(list->itemAt(i), 0);
+    return out;
 }

@@ -8,7 +8,15 @@
 #include <QStringList>
 #include <QVariantList>
 
+class ListView;
 class TestEnv;
+
+// Copies a real data file into the test's "c:\bibles\", or skips the test.
+#define INSTALL_REAL_OR_SKIP(env, fileName)                                             \
+    do {                                                                                \
+        if (!DictionaryFixture::installReal((env), QStringLiteral(fileName)))           \
+            QSKIP(fileName " has not been built (scripts/build-data.sh)");              \
+    } while (false)
 
 class DictionaryFixture {
 public:
@@ -23,6 +31,8 @@ public:
                            const QList<QVariantList>& rows);
     // Writes a file of that name that is no database at all.
     static bool writeDamaged(const TestEnv& env, const QString& fileName);
+    // The texts (column 0) of a list view's items, in order.
+    static QStringList itemTexts(const ListView* list);
     // A utils.mdb with only the user's tables (no reference tables).
     static bool writeUtilsWithoutTables(const TestEnv& env);
 };

@@ -24,17 +24,6 @@ class tst_frmDictionary : public QObject {
         window->show();
         return window;
     }
-    void needRealUtils()
-    {
-        if (!DictionaryFixture::installReal(*m_env, QStringLiteral("utils.mdb")))
-            QSKIP("utils.mdb has not been built (scripts/build-data.sh)");
-    }
-    static QStringList texts(ListView* list)
-    {
-        QStringList out;
-        for (int i = 0; i < list->itemCount(); ++i) out << ListView::subItem(list->itemAt(i), 0);
-        return out;
-    }
 
 private slots:
     void init() { m_env = std::make_unique<TestEnv>(); }
@@ -42,7 +31,7 @@ private slots:
 
     void controlsAsDesigned()
     {
-        needRealUtils();
+        INSTALL_REAL_OR_SKIP(*m_env, "utils.mdb");
         auto w = open();
         QCOMPARE(w->windowTitle(), QStringLiteral("Bible Names Dictionary"));
         QVERIFY(w->chkFind->isChecked());
@@ -56,30 +45,30 @@ private slots:
 
     void typingListsTheNamesAsYouType()
     {
-        needRealUtils();
+        INSTALL_REAL_OR_SKIP(*m_env, "utils.mdb");
         auto w = open();
         QTest::keyClicks(w->txtDictionary, "aa");
-        QCOMPARE(texts(w->lstDictionary), QStringList{"Aaron"});
+        QCOMPARE(DictionaryFixture::itemTexts(w->lstDictionary), QStringList{"Aaron"});
         QCOMPARE(ListView::subItem(w->lstDictionary->itemAt(0), 1), QStringLiteral("a teacher; lofty; mountain of strength"));
         QCOMPARE(ListView::itemKey(w->lstDictionary->itemAt(0)), QStringLiteral("1x"));
     }
 
     void backspaceRunsNoSearchTheNextKeyDoes()
     {
-        needRealUtils();
+        INSTALL_REAL_OR_SKIP(*m_env, "utils.mdb");
         auto w = open();
         QTest::keyClicks(w->txtDictionary, "aa");
         QTest::keyClick(w->txtDictionary, Qt::Key_Backspace);
         QCOMPARE(w->txtDictionary->text(), QStringLiteral("a"));
-        QCOMPARE(texts(w->lstDictionary), QStringList{"Aaron"});
+        QCOMPARE(DictionaryFixture::itemTexts(w->lstDictionary), QStringList{"Aaron"});
         QTest::keyClick(w->txtDictionary, Qt::Key_B);
-        QVERIFY(texts(w->lstDictionary).size() > 1);
-        for (const QString& name : texts(w->lstDictionary)) QVERIFY(name.startsWith("Ab", Qt::CaseInsensitive));
+        QVERIFY(DictionaryFixture::itemTexts(w->lstDictionary).size() > 1);
+        for (const QString& name : DictionaryFixture::itemTexts(w->lstDictionary)) QVERIFY(name.startsWith("Ab", Qt::CaseInsensitive));
     }
 
     void enterSearchesWhenTheOptionIsOff()
     {
-        needRealUtils();
+        INSTALL_REAL_OR_SKIP(*m_env, "utils.mdb");
         auto w = open();
         w->chkFind->setChecked(false);
         QTest::keyClicks(w->txtDictionary, "Abel");
@@ -91,7 +80,7 @@ private slots:
 
     void anEmptyWordListsEveryName()
     {
-        needRealUtils();
+        INSTALL_REAL_OR_SKIP(*m_env, "utils.mdb");
         auto w = open();
         w->txtDictionary->setText("   ");
         w->cmdDictionary->click();
@@ -110,7 +99,7 @@ private slots:
     }
     void patternCharactersNeverCrash()
     {
-        needRealUtils();
+        INSTALL_REAL_OR_SKIP(*m_env, "utils.mdb");
         QFETCH(QString, typed);
         auto w = open();
         QTest::keyClicks(w->txtDictionary, typed);
@@ -122,7 +111,7 @@ private slots:
 
     void showAllListsEveryNameAndAnInertEmptyEntry()
     {
-        needRealUtils();
+        INSTALL_REAL_OR_SKIP(*m_env, "utils.mdb");
         auto w = open();
         w->cmdShowAll->click();
         QCOMPARE(w->boxDictionary->count(), 2624);
@@ -147,7 +136,7 @@ private slots:
     }
     void clickingAShownNameShowsTheFirstRowThatBeginsWithIt()
     {
-        needRealUtils();
+        INSTALL_REAL_OR_SKIP(*m_env, "utils.mdb");
         QFETCH(int, row);
         QFETCH(QString, key);
         QFETCH(QString, name);
@@ -167,7 +156,7 @@ private slots:
 
     void copyPutsTheSelectedNameOnTheClipboard()
     {
-        needRealUtils();
+        INSTALL_REAL_OR_SKIP(*m_env, "utils.mdb");
         auto w = open();
         QTest::keyClicks(w->txtDictionary, "Abel");
         Clipboard::SetText("before");
@@ -180,7 +169,7 @@ private slots:
 
     void theOptionIsKeptAcrossOpenings()
     {
-        needRealUtils();
+        INSTALL_REAL_OR_SKIP(*m_env, "utils.mdb");
         {
             auto w = open();
             w->chkFind->setChecked(false);

@@ -30,11 +30,6 @@ class tst_frmMornEven : public QObject {
         window->show();
         return window;
     }
-    void needRealReadings()
-    {
-        if (!DictionaryFixture::installReal(*m_env, QStringLiteral("morneven.mdb")))
-            QSKIP("morneven.mdb has not been built (scripts/build-data.sh)");
-    }
     // Three readings, numbered 1 to 3.
     void writeSmallFile()
     {
@@ -61,7 +56,7 @@ private slots:
 
     void firstOpeningShowsReadingOneOfTheCountedTotal()
     {
-        needRealReadings();
+        INSTALL_REAL_OR_SKIP(*m_env, "morneven.mdb");
         auto w = open();
         QCOMPARE(w->windowTitle(), caption(1, 732));
         QCOMPARE(w->txtId->toPlainText(),
@@ -72,7 +67,7 @@ private slots:
 
     void reopensOnTheReadingShownWhenItClosed()
     {
-        needRealReadings();
+        INSTALL_REAL_OR_SKIP(*m_env, "morneven.mdb");
         SaveSetting("options", "mornevenID", "39");
         {
             auto w = open();

@@ -32,11 +32,6 @@ class tst_frmTime : public QObject {
         window->show();
         return window;
     }
-    void needRealUtils()
-    {
-        if (!DictionaryFixture::installReal(*m_env, QStringLiteral("utils.mdb")))
-            QSKIP("utils.mdb has not been built (scripts/build-data.sh)");
-    }
 
 private slots:
     void init() { m_env = std::make_unique<TestEnv>(); }
@@ -49,7 +44,7 @@ private slots:
 
     void opensOnTheFirstEntry()
     {
-        needRealUtils();
+        INSTALL_REAL_OR_SKIP(*m_env, "utils.mdb");
         auto w = open();
         QCOMPARE(w->windowTitle(), QStringLiteral("A Basic Time Line"));
         QCOMPARE(shown(w->rtfMain), QStringLiteral("Date: 4004 BC\r\n\r\nCreation of all things"));
@@ -70,7 +65,7 @@ private slots:
     }
     void theSliderShowsOneEntry()
     {
-        needRealUtils();
+        INSTALL_REAL_OR_SKIP(*m_env, "utils.mdb");
         QFETCH(int, value);
         QFETCH(QString, expected);
         auto w = open();
@@ -80,7 +75,7 @@ private slots:
 
     void enterRunsTheSearchOfItsBox()
     {
-        needRealUtils();
+        INSTALL_REAL_OR_SKIP(*m_env, "utils.mdb");
         auto w = open();
         QTest::keyClicks(w->txtDate, "30");
         QTest::keyClick(w->txtDate, Qt::Key_Return);
@@ -105,7 +100,7 @@ private slots:
     }
     void aYearThatIsNoUsableNumberDoesNothing()
     {
-        needRealUtils();
+        INSTALL_REAL_OR_SKIP(*m_env, "utils.mdb");
         QFETCH(QString, typed);
         QFETCH(bool, searches);
         auto w = open();
@@ -130,7 +125,7 @@ private slots:
     }
     void eventWords()
     {
-        needRealUtils();
+        INSTALL_REAL_OR_SKIP(*m_env, "utils.mdb");
         QFETCH(QString, word);
         QFETCH(QString, start);
         auto w = open();
@@ -142,7 +137,7 @@ private slots:
 
     void anEmptyEventWordWarns()
     {
-        needRealUtils();
+        INSTALL_REAL_OR_SKIP(*m_env, "utils.mdb");
         auto w = open();
         w->cmdFindEvent->click();
         QCOMPARE(m_env->messages().prompts(), QStringList{"Please enter key word to look up."});
@@ -151,7 +146,7 @@ private slots:
 
     void placementIsKeptWhenClosedMaximisedAndSavedOtherwise()
     {
-        needRealUtils();
+        INSTALL_REAL_OR_SKIP(*m_env, "utils.mdb");
         SaveSetting("options", "tMainLeft", "1500");
         SaveSetting("options", "tMainTop", "1200");
         SaveSetting("options", "tMainWidth", "9000");
@@ -176,7 +171,7 @@ private slots:
 
     void minimisingKeepsTheControls()
     {
-        needRealUtils();
+        INSTALL_REAL_OR_SKIP(*m_env, "utils.mdb");
         auto w = open();
         const QRect pane = w->rtfMain->geometry();
         w->showMinimized();
@@ -197,7 +192,7 @@ private slots:
     }
     void saveWritesThePaneByTheEnding()
     {
-        needRealUtils();
+        INSTALL_REAL_OR_SKIP(*m_env, "utils.mdb");
         QFETCH(QString, name);
         QFETCH(QString, starts);
         auto w = open();
@@ -222,7 +217,7 @@ private slots:
 
     void printNeedsASelectionAndClearsOnlyTheSelection()
     {
-        needRealUtils();
+        INSTALL_REAL_OR_SKIP(*m_env, "utils.mdb");
         auto w = open();
         bool asked = false;
         CommonDialog::setResponder([&](CommonDialog::Kind kind, CommonDialog&) {
@@ -244,7 +239,7 @@ private slots:
 
     void copyAndEmail()
     {
-        needRealUtils();
+        INSTALL_REAL_OR_SKIP(*m_env, "utils.mdb");
         auto w = open();
         w->rtfMain->setSelStart(6);
         w->rtfMain->setSelLength(4);

@@ -27,17 +27,6 @@ class tst_frmWordsDictionary : public QObject {
         window->show();
         return window;
     }
-    void needRealUtils()
-    {
-        if (!DictionaryFixture::installReal(*m_env, QStringLiteral("utils.mdb")))
-            QSKIP("utils.mdb has not been built (scripts/build-data.sh)");
-    }
-    static QStringList texts(ListView* list)
-    {
-        QStringList out;
-        for (int i = 0; i < list->itemCount(); ++i) out << ListView::subItem(list->itemAt(i), 0);
-        return out;
-    }
 
 private slots:
     void init() { m_env = std::make_unique<TestEnv>(); }
@@ -49,11 +38,11 @@ private slots:
 
     void typingListsTheWordsAndShowsTheFirstEntry()
     {
-        needRealUtils();
+        INSTALL_REAL_OR_SKIP(*m_env, "utils.mdb");
         auto w = open();
         QCOMPARE(w->windowTitle(), QStringLiteral("Bible-Specific Words Dictionary"));
         QTest::keyClicks(w->txtDictionary, "ch");
-        QCOMPARE(texts(w->lstDictionary), (QStringList{"cherub", "cherubim", "choenix"}));
+        QCOMPARE(DictionaryFixture::itemTexts(w->lstDictionary), (QStringList{"cherub", "cherubim", "choenix"}));
         QCOMPARE(w->lstDictionary->selectedItem(), w->lstDictionary->itemAt(0));
         QVERIFY(w->txtFull->toPlainText().startsWith("cherub: A cherub is a kind of angel"));
         QVERIFY(w->txtFull->toPlainText().contains("In context: Exodus 25:19  Make one cherub"));
@@ -61,21 +50,21 @@ private slots:
 
     void withTheOptionOffTheListStaysAndItsFirstEntryShows()
     {
-        needRealUtils();
+        INSTALL_REAL_OR_SKIP(*m_env, "utils.mdb");
         auto w = open();
         QTest::keyClicks(w->txtDictionary, "ch");
         w->chkFind->setChecked(false);
         w->txtFull->clear();
         QTest::keyClicks(w->txtDictionary, "o");  // "cho" would list choenix alone
-        QCOMPARE(texts(w->lstDictionary), (QStringList{"cherub", "cherubim", "choenix"}));
+        QCOMPARE(DictionaryFixture::itemTexts(w->lstDictionary), (QStringList{"cherub", "cherubim", "choenix"}));
         QVERIFY(w->txtFull->toPlainText().startsWith("cherub: "));
         QTest::keyClick(w->txtDictionary, Qt::Key_Return);  // Enter still searches
-        QCOMPARE(texts(w->lstDictionary), QStringList{"choenix"});
+        QCOMPARE(DictionaryFixture::itemTexts(w->lstDictionary), QStringList{"choenix"});
     }
 
     void downShowsTheItemSelectedBeforeTheKey()
     {
-        needRealUtils();
+        INSTALL_REAL_OR_SKIP(*m_env, "utils.mdb");
         auto w = open();
         QTest::keyClicks(w->txtDictionary, "ch");
         w->lstDictionary->setSelectedItem(w->lstDictionary->itemAt(1));
@@ -91,7 +80,7 @@ private slots:
 
     void showAllAndItsBox()
     {
-        needRealUtils();
+        INSTALL_REAL_OR_SKIP(*m_env, "utils.mdb");
         auto w = open();
         w->cmdShowAll->click();
         QCOMPARE(w->boxDictionary->count(), 95);
@@ -101,12 +90,12 @@ private slots:
         QCOMPARE(drachma.size(), 1);
         w->boxDictionary->setCurrentItem(drachma.first());
         w->boxDictionary_Click();
-        QCOMPARE(texts(w->lstDictionary), QStringList{"didrachma"});
+        QCOMPARE(DictionaryFixture::itemTexts(w->lstDictionary), QStringList{"didrachma"});
         QVERIFY(w->txtFull->toPlainText().startsWith("didrachma: "));
         // the empty entry changes nothing
         w->boxDictionary->setCurrentRow(94);
         w->boxDictionary_Click();
-        QCOMPARE(texts(w->lstDictionary), QStringList{"didrachma"});
+        QCOMPARE(DictionaryFixture::itemTexts(w->lstDictionary), QStringList{"didrachma"});
         w->cmdShowAll->click();  // after Find the whole table is read again
         QCOMPARE(w->boxDictionary->count(), 95);
     }
@@ -118,7 +107,7 @@ private slots:
     }
     void patternCharactersNeverCrash()
     {
-        needRealUtils();
+        INSTALL_REAL_OR_SKIP(*m_env, "utils.mdb");
         QFETCH(QString, typed);
         auto w = open();
         QTest::keyClicks(w->txtDictionary, typed);
@@ -128,7 +117,7 @@ private slots:
 
     void emailSendsTheFullEntryAndCopyTheWord()
     {
-        needRealUtils();
+        INSTALL_REAL_OR_SKIP(*m_env, "utils.mdb");
         auto w = open();
         QTest::keyClicks(w->txtDictionary, "choe");
         QString mailed;
@@ -143,7 +132,7 @@ private slots:
 
     void theOptionIsKeptAcrossOpenings()
     {
-        needRealUtils();
+        INSTALL_REAL_OR_SKIP(*m_env, "utils.mdb");
         {
             auto w = open();
             w->chkFind->setChecked(false);

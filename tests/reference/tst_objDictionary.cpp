@@ -11,11 +11,6 @@ class tst_objDictionary : public QObject {
     Q_OBJECT
     std::unique_ptr<TestEnv> m_env;
 
-    void needRealUtils()
-    {
-        if (!DictionaryFixture::installReal(*m_env, QStringLiteral("utils.mdb")))
-            QSKIP("utils.mdb has not been built (scripts/build-data.sh)");
-    }
 
 private slots:
     void init() { m_env = std::make_unique<TestEnv>(); }
@@ -67,7 +62,7 @@ private slots:
     }
     void getSQLResultListsTheNamesThatBeginWithTheWord()
     {
-        needRealUtils();
+        INSTALL_REAL_OR_SKIP(*m_env, "utils.mdb");
         QFETCH(QString, word);
         QFETCH(QString, wordAfter);
         QFETCH(int, count);
@@ -90,7 +85,7 @@ private slots:
 
     void listItemsCarryIdNameAndMeaning()
     {
-        needRealUtils();
+        INSTALL_REAL_OR_SKIP(*m_env, "utils.mdb");
         objDictionary store;
         ListView list;
         list.addColumn("Word", "Word");
@@ -117,7 +112,7 @@ private slots:
     }
     void getDefinitionString()
     {
-        needRealUtils();
+        INSTALL_REAL_OR_SKIP(*m_env, "utils.mdb");
         QFETCH(QString, word);
         QFETCH(QString, expected);
         objDictionary store;
@@ -127,7 +122,7 @@ private slots:
 
     void getDefinitionStringOfAnEmptyWordListsEveryName()
     {
-        needRealUtils();
+        INSTALL_REAL_OR_SKIP(*m_env, "utils.mdb");
         objDictionary store;
         QString word;
         const QString text = store.GetDefinitionString(word);
@@ -159,7 +154,7 @@ private slots:
     }
     void findCountsTheFirstRowAndStopsAtTheFirstMatch()
     {
-        needRealUtils();
+        INSTALL_REAL_OR_SKIP(*m_env, "utils.mdb");
         QFETCH(QString, name);
         QFETCH(QString, result);
         QFETCH(QString, id);
@@ -170,7 +165,7 @@ private slots:
 
     void movesAndGettersAtTheEnds()
     {
-        needRealUtils();
+        INSTALL_REAL_OR_SKIP(*m_env, "utils.mdb");
         objDictionary store;
         store.Moveprevious();  // clamped at the first row
         QCOMPARE(store.GetName(), QStringLiteral("Aaron"));

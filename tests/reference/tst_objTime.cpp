@@ -10,11 +10,6 @@ class tst_objTime : public QObject {
     Q_OBJECT
     std::unique_ptr<TestEnv> m_env;
 
-    void needRealUtils()
-    {
-        if (!DictionaryFixture::installReal(*m_env, QStringLiteral("utils.mdb")))
-            QSKIP("utils.mdb has not been built (scripts/build-data.sh)");
-    }
     // A few entries on both sides of the era boundary.
     void writeSmallTable()
     {
@@ -106,7 +101,7 @@ private slots:
     }
     void realTimeLine()
     {
-        needRealUtils();
+        INSTALL_REAL_OR_SKIP(*m_env, "utils.mdb");
         QFETCH(int, id);
         QFETCH(QString, expected);
         objTime store;
@@ -115,7 +110,7 @@ private slots:
 
     void realYearSearch()
     {
-        needRealUtils();
+        INSTALL_REAL_OR_SKIP(*m_env, "utils.mdb");
         objTime store;
         QCOMPARE(store.GetItemFromYear(30), QStringLiteral("Date: 3075BC\r\n\r\nDeath of Adam\r\n----\r\n"
                                                            "Date: 3017BC\r\n\r\nEnoch taken up\r\n----\r\n"));

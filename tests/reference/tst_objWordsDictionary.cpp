@@ -18,11 +18,6 @@ class tst_objWordsDictionary : public QObject {
     Q_OBJECT
     std::unique_ptr<TestEnv> m_env;
 
-    void needRealUtils()
-    {
-        if (!DictionaryFixture::installReal(*m_env, QStringLiteral("utils.mdb")))
-            QSKIP("utils.mdb has not been built (scripts/build-data.sh)");
-    }
 
 private slots:
     void init() { m_env = std::make_unique<TestEnv>(); }
@@ -61,7 +56,7 @@ private slots:
     }
     void getDefinitionString()
     {
-        needRealUtils();
+        INSTALL_REAL_OR_SKIP(*m_env, "utils.mdb");
         QFETCH(QString, word);
         QFETCH(QString, wordAfter);
         QFETCH(QString, expected);
@@ -82,7 +77,7 @@ private slots:
     }
     void getSQLResultListsTheWordsThatBeginWithTheText()
     {
-        needRealUtils();
+        INSTALL_REAL_OR_SKIP(*m_env, "utils.mdb");
         QFETCH(QString, word);
         QFETCH(QStringList, words);
         objWordsDictionary store;
@@ -110,7 +105,7 @@ private slots:
     }
     void findReopensOnTheWordsThatContainTheText()
     {
-        needRealUtils();
+        INSTALL_REAL_OR_SKIP(*m_env, "utils.mdb");
         QFETCH(QString, word);
         QFETCH(bool, found);
         QFETCH(QString, first);
@@ -121,7 +116,7 @@ private slots:
 
     void plainMovesEndAtTheEnd()
     {
-        needRealUtils();
+        INSTALL_REAL_OR_SKIP(*m_env, "utils.mdb");
         objWordsDictionary store;
         store.Movelast();
         QCOMPARE(store.GetWord(), QStringLiteral("Zion"));
