@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -160,6 +161,20 @@ private slots:
         });
         w->Toolbar->button("email")->trigger();
         QCOMPARE(mailed, w->rtfMain->Text());
+    }
+
+    void copySendsCtrlCToTheFocusedControl()
+    {
+        writeSmallFile();
+        auto w = open();
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w.get())) QSKIP("the platform activates no window");
+        w->rtfMain->setFocus();
+        if (QApplication::focusWidget() != w->rtfMain) QSKIP("the platform gives no focus to the window");
+        w->rtfMain->setSelStart(0);
+        w->rtfMain->setSelLength(7);
+        w->Toolbar->button("Copy")->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("January"));
     }
 
     void placementIsRestoredAndSaved()
