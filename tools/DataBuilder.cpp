@@ -5,6 +5,7 @@
 #include "OpenBiblesReader.h"
 #include "SwordReader.h"
 #include "UtilsFile.h"
+#include "UtilsReferenceTables.h"
 #include "VerseListFixer.h"
 
 #include <QDir>
@@ -122,8 +123,15 @@ bool DataBuilder::buildUtils(QTextStream& out, QTextStream& err)
     QElapsedTimer timer;
     timer.start();
     try {
-        DataFile::Result result = UtilsFile::dataFile().build(m_options.outFolder);
-        reportFile(result, QStringLiteral("bookmark tables"), 0, timer.elapsed(), out, err);
+        QStringList webModules;
+        for (const BibleSource& s : bibleSources())
+            if (s.info.fileName == QLatin1String("web.mdb")) webModules = s.swordModules;
+        UtilsReferenceTables::Result reference =
+            UtilsReferenceTables::collect(m_options.sharedDataFolder, m_options.outFolder, webModules);
+        for (const QString& skipped : reference.skipped) err << "utils.mdb: " << skipped << Qt::endl;
+        DataFile::Result result = UtilsFile::dataFile(std::move(reference.tables)).build(m_options.outFolder);
+        reportFile(result, (QStringList{QStringLiteral("bookmark tables")} + reference.made).join(QStringLiteral(", ")), 0,
+                   timer.elapsed(), out, err);
         return true;
     } catch (const BuildError& e) {
         err << "utils.mdb: FAILED: " << e.message() << Qt::endl;

@@ -101,6 +101,17 @@ SourceVerses SwordReader::read(const QStringList& moduleNames, QString* usedName
     return verses;
 }
 
+QString SwordReader::rawEntry(const QStringList& moduleNames, const QString& osisRef)
+{
+    for (const QString& candidate : moduleNames) {
+        sword::SWModule* module = manager().getModule(candidate.toUtf8().constData());
+        if (!module) continue;
+        module->setKey(osisRef.toUtf8().constData());
+        return QString::fromUtf8(module->getRawEntry());
+    }
+    throw BuildError(QStringLiteral("SWORD module %1 is not installed").arg(moduleNames.join(QStringLiteral(" or "))));
+}
+
 int SwordReader::kjvVerseCount(int book, int chapter)
 {
     if (book < 1 || book > BookNumbers::count || chapter < 1) return 0;

@@ -1,6 +1,6 @@
 #include "UtilsFile.h"
 
-DataFile UtilsFile::dataFile()
+DataFile UtilsFile::dataFile(std::vector<BuiltTable> referenceTables)
 {
     DataFile file(QStringLiteral("utils.mdb"));
     file.addUserTable(
@@ -8,5 +8,6 @@ DataFile UtilsFile::dataFile()
     file.addUserTable(QStringLiteral("CREATE TABLE IF NOT EXISTS tblBookmarks (bookmarkID INTEGER PRIMARY KEY AUTOINCREMENT, "
                                      "GroupIDLink INTEGER, description TEXT, book INTEGER, chapter INTEGER, verse INTEGER)"),
                       {QStringLiteral("CREATE INDEX IF NOT EXISTS idxBookmarksGroup ON tblBookmarks (GroupIDLink)")});
+    for (BuiltTable& table : referenceTables) file.addBuiltTable(std::move(table));
     return file;
 }

@@ -4,10 +4,13 @@
 //   tblBookmarks  the user's bookmarks (bookmarkID, GroupIDLink,
 //                 description, book, chapter, verse)
 // Both are user tables, kept across builds. The reference tables that
-// share this file are added as built tables.
+// share this file (tblDictionary, tblwordsdictionary, tblTime) are given
+// as built tables.
 #include "DataFile.h"
+
+#include <vector>
 
 class UtilsFile {
 public:
-    static DataFile dataFile();
+    static DataFile dataFile(std::vector<BuiltTable> referenceTables = {});
 };

@@ -30,13 +30,18 @@ int main(int argc, char** argv)
                                   QStringLiteral("Build only this file (%1); may be repeated.")
                                       .arg(DataBuilder::fileNames().join(QStringLiteral(", "))),
                                   QStringLiteral("file"));
-    parser.addOptions({outOption, openBiblesOption, onlyOption});
+    QCommandLineOption dataOption(QStringLiteral("data"),
+                                  QStringLiteral("The shared data folder (hitchcock/, timeline/ ...) for the reference tables "
+                                                 "of utils.mdb; without it those tables are skipped."),
+                                  QStringLiteral("folder"));
+    parser.addOptions({outOption, openBiblesOption, onlyOption, dataOption});
     parser.process(app);
 
     DataBuilder::Options options;
     options.outFolder = parser.isSet(outOption) ? QDir(parser.value(outOption)).absolutePath() : DataFolder::bibles();
     options.openBiblesFolder = parser.value(openBiblesOption);
     options.only = parser.values(onlyOption);
+    options.sharedDataFolder = parser.value(dataOption);
     for (const QString& name : options.only) {
         if (!DataBuilder::fileNames().contains(name, Qt::CaseInsensitive)) {
             std::fprintf(stderr, "scrivela-mkdata: unknown file %s\n", qPrintable(name));
