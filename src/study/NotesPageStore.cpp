@@ -47,6 +47,8 @@ QVector<NotesPageStore::PageVerse> NotesPageStore::readPage(qint64 first, int co
         boxOf.insert(v.id, int(page.size()));
         page.append(v);
     }
+    // Everything is read: the set holds no lock on the file while the user types.
+    skipFailure([&] { rsMain->Close(); });
     if (page.isEmpty()) return page;
 
     // The notes of the page's verses in one query; a verse's first row counts.
@@ -61,6 +63,7 @@ QVector<NotesPageStore::PageVerse> NotesPageStore::readPage(qint64 first, int co
         seen[*it] = true;
         page[*it].note = rsNotes->Field(QStringLiteral("Note")).toString();
     }
+    skipFailure([&] { rsNotes->Close(); });
     return page;
 }
 
