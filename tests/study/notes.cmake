@@ -6,3 +6,10 @@ set(NOTES_TEST_SUPPORT
 scrivela_add_test(tst_frmAddNotes LIBS scrivela_study SQLite::SQLite3 SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/tst_frmAddNotes.cpp ${NOTES_TEST_SUPPORT})
 target_include_directories(tst_frmAddNotes PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/../core)
+
+scrivela_add_test(tst_NotesInMainWindow LIBS scrivela_study SQLite::SQLite3 SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/tst_NotesInMainWindow.cpp ${NOTES_TEST_SUPPORT}
+  ${CMAKE_CURRENT_LIST_DIR}/../reader/MainWindowFixture.h ${CMAKE_CURRENT_LIST_DIR}/../reader/MainWindowFixture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../core/WholeBibleFixture.h ${CMAKE_CURRENT_LIST_DIR}/../core/WholeBibleFixture.cpp)
+target_include_directories(tst_NotesInMainWindow PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/../core
+  ${CMAKE_CURRENT_LIST_DIR}/../reader)
