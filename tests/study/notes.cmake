@@ -13,3 +13,7 @@ scrivela_add_test(tst_NotesInMainWindow LIBS scrivela_study SQLite::SQLite3 SOUR
   ${CMAKE_CURRENT_LIST_DIR}/../core/WholeBibleFixture.h ${CMAKE_CURRENT_LIST_DIR}/../core/WholeBibleFixture.cpp)
 target_include_directories(tst_NotesInMainWindow PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/../core
   ${CMAKE_CURRENT_LIST_DIR}/../reader)
+
+scrivela_add_test(tst_frmNotesSearch LIBS scrivela_study SQLite::SQLite3 SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/tst_frmNotesSearch.cpp ${NOTES_TEST_SUPPORT})
+target_include_directories(tst_frmNotesSearch PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/../core)
