@@ -17,3 +17,9 @@ target_include_directories(tst_NotesInMainWindow PRIVATE ${CMAKE_CURRENT_LIST_DI
 scrivela_add_test(tst_frmNotesSearch LIBS scrivela_study SQLite::SQLite3 SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/tst_frmNotesSearch.cpp ${NOTES_TEST_SUPPORT})
 target_include_directories(tst_frmNotesSearch PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/../core)
+
+# A child process saving pages, killed 200 times (the executable is its own child).
+scrivela_add_test(tst_NotesPageKill LIBS scrivela_study SQLite::SQLite3 SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/tst_NotesPageKill.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../core/BibleFixture.h ${CMAKE_CURRENT_LIST_DIR}/../core/BibleFixture.cpp)
+target_include_directories(tst_NotesPageKill PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../core)
