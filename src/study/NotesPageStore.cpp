@@ -75,15 +75,25 @@ void NotesPageStore::savePage(const QVector<PageNote>& notes)
     // The page's result sets read nothing more; close them so no reader of
     // this connection stands in the transaction's way.
     if (rsNotes) skipFailure([&] { rsNotes->Close(); });
+    if (notes.isEmpty()) return;
+    // Two statements for the page: its notes deleted, its new notes added.
+    QString ids;
+    QVariantList idValues;
+    QString rows;
+    QVariantList rowValues;
+    for (const PageNote& n : notes) {
+        ids += idValues.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+        idValues << n.id;
+        const QString note = storedNote(n.note);
+        if (note.isEmpty()) continue;
+        rows += rowValues.isEmpty() ? QStringLiteral("(?, ?, ?)") : QStringLiteral(", (?, ?, ?)");
+        rowValues << n.id << note << n.title;
+    }
     m_db->Execute(QStringLiteral("begin immediate"));
     try {
-        for (const PageNote& n : notes) {
-            m_db->Execute(QStringLiteral("delete from tblNotes where ID = ?"), {n.id});
-            const QString note = storedNote(n.note);
-            if (!note.isEmpty())
-                m_db->Execute(QStringLiteral("insert into tblNotes (ID, Note, Title) values (?, ?, ?)"),
-                              {n.id, note, n.title});
-        }
+        m_db->Execute(QStringLiteral("delete from tblNotes where ID in (") + ids + QLatin1Char(')'), idValues);
+        if (!rowValues.isEmpty())
+            m_db->Execute(QStringLiteral("insert into tblNotes (ID, Note, Title) values ") + rows, rowValues);
         m_db->Execute(QStringLiteral("commit"));
     } catch (...) {
         skipFailure([&] { m_db->Execute(QStringLiteral("rollback")); });
