@@ -47,8 +47,7 @@ constexpr long kDoneHeight = 375;
 
 void place(QWidget* w, long left, long top, long width, long height)
 {
-    w->setGeometry(Twips::toPixels(left), Twips::toPixels(top), Twips::toPixels(std::max(0L, width)),
-                   Twips::toPixels(std::max(0L, height)));
+    w->setGeometry(Twips::rect(left, top, width, height));
 }
 
 QString bookName(int book) { return book >= 1 && book <= kBookCount ? gBookNames[book] : QString(); }

@@ -37,8 +37,7 @@ constexpr long kGap = 120;
 
 void place(QWidget* w, long left, long top, long width, long height)
 {
-    w->setGeometry(Twips::toPixels(left), Twips::toPixels(top), Twips::toPixels(std::max(0L, width)),
-                   Twips::toPixels(std::max(0L, height)));
+    w->setGeometry(Twips::rect(left, top, width, height));
 }
 
 QPushButton* button(const char* name, const char* caption, QWidget* parent)

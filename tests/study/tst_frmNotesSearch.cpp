@@ -78,6 +78,8 @@ private slots:
     void anExportThatFailsOrIsCancelled();
     void goToVerseGuards_data();
     void goToVerseGuards();
+    void exitAndEscClose_data();
+    void exitAndEscClose();
 };
 
 void tst_frmNotesSearch::theListHoldsEveryNoteInTableOrder()
@@ -301,6 +303,27 @@ void tst_frmNotesSearch::goToVerseGuards()
     s.cmdGoto->click();
     QCOMPARE(s.isVisible(), !closes);
     QVERIFY(f.env.messages().boxes().empty());
+}
+
+void tst_frmNotesSearch::exitAndEscClose_data()
+{
+    QTest::addColumn<bool>("esc");
+    QTest::newRow("Exit") << false;
+    QTest::newRow("Esc") << true;
+}
+
+void tst_frmNotesSearch::exitAndEscClose()
+{
+    QFETCH(bool, esc);
+    NotesFixture f;
+    QVERIFY(f.addNotes({{1, QStringLiteral("abc"), QStringLiteral("Genesis 1:1")}}));
+    frmNotesSearch s;
+    s.show();
+    QVERIFY(QTest::qWaitForWindowActive(&s));
+    if (esc) QTest::keyClick(s.lstNotes, Qt::Key_Escape);
+    else s.cmdExit->click();
+    QVERIFY(!s.isVisible());
+    QCOMPARE(f.notes().size(), 1);  // closing changes nothing
 }
 
 QTEST_MAIN(tst_frmNotesSearch)
