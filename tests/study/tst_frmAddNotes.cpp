@@ -12,6 +12,7 @@
 #include "study/frmAddNotes.h"
 
 #include <QPushButton>
+#include <QToolButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
@@ -265,6 +266,12 @@ void tst_frmAddNotes::pagingBackAtTheFirstVerseBeeps()
     f.moveReader(1, 1, 2);
     frmAddNotes w;
     QSignalSpy beeps(&w, &frmAddNotes::beeped);
+    QCOMPARE(w.FirstVerseID, 2);
+    // The down arrow pages forward, the up arrow back.
+    QTest::mouseClick(w.UpDownDown, Qt::LeftButton);
+    QCOMPARE(w.FirstVerseID, 3);
+    QCOMPARE(w.VerseTitles[0], QStringLiteral("Genesis 1:3"));
+    QTest::mouseClick(w.UpDownUp, Qt::LeftButton);
     QCOMPARE(w.FirstVerseID, 2);
     w.UpDown_UpClick();  // to ID 1: no beep
     QCOMPARE(w.FirstVerseID, 1);
