@@ -92,7 +92,7 @@ void tst_NotesInMainWindow::closingShowsTheNewNotesAtTheRememberedPosition()
     // The main window stays usable and moves on meanwhile: Genesis 2 (ID 4).
     m->CNext();
     QCOMPARE(gDatabase->chapter().toInt(), 2);
-    const QString note = QStringLiteral("It's {new} \\ über");
+    const QString note = QStringLiteral("It's \"{new}\" \\ über");
     QCOMPARE(w->VerseTitles[3], QStringLiteral("Genesis 2:1"));
     w->txtNote[3]->setText(note);
     w->close();
