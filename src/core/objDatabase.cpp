@@ -73,6 +73,7 @@ void objDatabase::releaseAll()
     m_db.reset();
     for (Binding& b : m_bind) b = Binding();
     m_notes.clear();
+    m_previousNotes.clear();
     m_colors.clear();
     m_colorsUsable = false;
     m_noteSig = Signature();
@@ -262,7 +263,12 @@ void objDatabase::refreshSideSet(std::shared_ptr<Recordset>& rs, Signature& open
     }
 }
 
-void objDatabase::clearNoteIndex() { m_notes.clear(); }
+void objDatabase::clearNoteIndex()
+{
+    // Kept aside until the next build, which takes over the unchanged notes.
+    m_previousNotes = std::move(m_notes);
+    m_notes = {};
+}
 
 void objDatabase::clearColorIndex()
 {
@@ -286,18 +292,60 @@ void objDatabase::RefreshNoteRS()
 // first row of the side set would find.
 void objDatabase::buildNoteIndex()
 {
-    auto rs = m_db->OpenRecordset(QStringLiteral("tblNotes"), dbOpenForwardOnly);
-    const int idField = fieldIndex(*rs, QStringLiteral("ID"));
-    const int titleField = fieldIndex(*rs, QStringLiteral("Title"));
-    if (idField < 0) return;
-    for (; !rs->Eof(); rs->MoveNext()) {
-        qint64 id = 0;
-        if (!idOf(rs->Field(idField), id) || m_notes.contains(id)) continue;
-        NoteRow row;
-        skipFailure([&] { row.note = rs->Field(1).toString(); });
-        if (titleField >= 0) skipFailure([&] { row.title = rs->Field(titleField).toString(); });
-        m_notes.insert(id, row);
+    // Read straight from the file: with thousands of notes the engine's row
+    // objects cost more than the notes themselves, and the notes manager
+    // refreshes the index on every page move. The rows and their order are
+    // those of the table's result set (ascending ID, ties in table order).
+    sqlite3* h = m_db ? m_db->handle() : nullptr;
+    if (!h) return;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(h, "SELECT * FROM tblNotes ORDER BY ID, rowid", -1, &stmt, nullptr) != SQLITE_OK) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(h));
+        sqlite3_finalize(stmt);
+        throw DbError(message);
     }
+    const int columns = sqlite3_column_count(stmt);
+    int idField = -1;
+    int titleField = -1;
+    for (int i = 0; i < columns; ++i) {
+        const QString name = QString::fromUtf8(sqlite3_column_name(stmt, i));
+        if (idField < 0 && name.compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0) idField = i;
+        if (titleField < 0 && name.compare(QLatin1String("Title"), Qt::CaseInsensitive) == 0) titleField = i;
+    }
+    auto view = [stmt](int column) {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+        return QUtf8StringView(p, p ? sqlite3_column_bytes(stmt, column) : 0);
+    };
+    // A text of the row; the one of the previous index when it is the same,
+    // so an unchanged note costs no new string.
+    auto text = [&view](int column, QString* previous) {
+        const QUtf8StringView v = view(column);
+        if (previous && QAnyStringView::equal(*previous, v)) return std::move(*previous);
+        return v.toString();
+    };
+    m_notes.reserve(m_previousNotes.size());
+    while (idField >= 0 && sqlite3_step(stmt) == SQLITE_ROW) {
+        qint64 id = 0;
+        switch (sqlite3_column_type(stmt, idField)) {
+        case SQLITE_INTEGER: id = sqlite3_column_int64(stmt, idField); break;
+        case SQLITE_FLOAT:
+            if (!idOf(QVariant(sqlite3_column_double(stmt, idField)), id)) continue;
+            break;
+        case SQLITE_TEXT:
+            if (!idOf(QVariant(view(idField).toString()), id)) continue;
+            break;
+        default: continue;  // no verse
+        }
+        if (m_notes.contains(id)) continue;
+        const auto previous = m_previousNotes.find(id);
+        const bool had = previous != m_previousNotes.end();
+        NoteRow row;
+        if (columns > 1) row.note = text(1, had ? &previous->note : nullptr);
+        if (titleField >= 0) row.title = text(titleField, had ? &previous->title : nullptr);
+        m_notes.insert(id, std::move(row));
+    }
+    m_previousNotes.clear();
+    sqlite3_finalize(stmt);
 }
 
 void objDatabase::buildColorIndex()

@@ -120,6 +120,7 @@ private:
     Binding m_bind[MemberCount];
 
     QHash<qint64, NoteRow> m_notes;
+    QHash<qint64, NoteRow> m_previousNotes;  // the last index, while the next is built
     QHash<qint64, ColorRow> m_colors;
     bool m_colorsUsable = false;   // tblHighlight open and not empty
     Signature m_noteSig;

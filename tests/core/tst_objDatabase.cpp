@@ -495,10 +495,22 @@ private slots:
         QCOMPARE(start.toInt(), 1);
         QCOMPARE(colour, qint16(3));
 
+        // changed elsewhere: the new text after the next refresh, the others as they were
+        QVERIFY(BibleFixture::execThroughEngine(path, {"update tblNotes set Note = 'fifth, changed', "
+                                                       "Title = 'Gen 1:5' where ID = 5"}));
+        db.RefreshNoteRS();
+        QCOMPARE(db.FindNote(5), QStringLiteral("[fifth, changed]"));
+        QString note, title;
+        QVERIFY(db.noteFor(5, note, title));
+        QCOMPARE(title, QStringLiteral("Gen 1:5"));
+        QCOMPARE(db.FindNote(2), QStringLiteral("[second]"));
+        QCOMPARE(db.FindNote(7), QStringLiteral("[seventh]"));
+
         // deleted elsewhere: gone after the next refresh
         QVERIFY(BibleFixture::execThroughEngine(path, {"delete from tblNotes where ID = 5"}));
         db.RefreshNoteRS();
         QVERIFY(db.FindNote(5).isEmpty());
+        QCOMPARE(db.FindNote(2), QStringLiteral("[second]"));
     }
 
     void sideSetsAreDynasets()

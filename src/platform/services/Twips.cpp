@@ -23,3 +23,8 @@ void Twips::setDpiForTests(double d) { g_dpi = d; }
 double Twips::perPixel() { return 1440.0 / dpi(); }
 int Twips::toPixels(long twips) { return int(std::lround(double(twips) / perPixel())); }
 long Twips::fromPixels(int pixels) { return std::lround(double(pixels) * perPixel()); }
+
+QRect Twips::rect(long left, long top, long width, long height)
+{
+    return QRect(toPixels(left), toPixels(top), toPixels(width < 0 ? 0 : width), toPixels(height < 0 ? 0 : height));
+}

@@ -121,6 +121,8 @@ private slots:
         QCOMPARE(Twips::perPixel(), 15.0);
         QCOMPARE(Twips::toPixels(1500), 100);
         QCOMPARE(Twips::fromPixels(100), 1500L);
+        QCOMPARE(Twips::rect(120, 600, 8655, 615), QRect(8, 40, 577, 41));
+        QCOMPARE(Twips::rect(0, -25500, -30, -1), QRect(0, -1700, 0, 0));
         Twips::setDpiForTests(0);
     }
     void listingIsSortedAndFiltered()

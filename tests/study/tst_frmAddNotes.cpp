@@ -1,0 +1,382 @@
+// The notes manager on small Bibles of our own: the layout of the pairs and
+// the scrolling, the verse boxes' text, notes saved on every page move and
+// at closing, the end and the start of the Bible, verse IDs beyond 16 bits
+// and a page that can't be saved.
+#include "NotesFixture.h"
+#include "core/Globals.h"
+#include "core/objDatabase.h"
+#include "platform/controls/StatusBar.h"
+#include "platform/richtext/RichTextBox.h"
+#include "platform/services/MessageService.h"
+#include "platform/services/Twips.h"
+#include "study/frmAddNotes.h"
+
+#include <QPushButton>
+#include <QToolButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+const QString kEndText = QStringLiteral("You are at the End of the Bible.");
+
+// Moves the page forward and back again, saving it each time.
+void pageAround(frmAddNotes& w, int steps)
+{
+    for (int i = 0; i < steps; ++i) w.UpDown_DownClick();
+    for (int i = 0; i < steps; ++i) w.UpDown_UpClick();
+}
+}  // namespace
+
+class tst_frmAddNotes : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { Twips::setDpiForTests(96); }
+    void cleanupTestCase() { Twips::setDpiForTests(0); }
+
+    void layoutOfThePairs_data();
+    void layoutOfThePairs();
+    void scrollBarMovesTheBoxes();
+    void resizingFollowsTheWindow();
+    void verseBoxesShowTheTextEscaped();
+    void notesRoundTripThroughManySaves_data();
+    void notesRoundTripThroughManySaves();
+    void blanksAroundANote_data();
+    void blanksAroundANote();
+    void endOfTheBibleBacksThePageOff_data();
+    void endOfTheBibleBacksThePageOff();
+    void pagingForwardAtTheEnd();
+    void pagingBackAtTheFirstVerseBeeps();
+    void versesBeyondSixteenBitIds();
+    void aPageIsSavedWholeOrNotAtAll();
+    void aBibleShorterThanAPage();
+    void closingSavesThePage_data();
+    void closingSavesThePage();
+};
+
+void tst_frmAddNotes::layoutOfThePairs_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<int>("verseTop");
+    QTest::addColumn<int>("noteTop");
+    QTest::newRow("pair 0 as designed") << 0 << 0 << 600;
+    QTest::newRow("pair 1") << 1 << 1200 << 1665;
+    QTest::newRow("pair 2") << 2 << 2310 << 2775;
+    QTest::newRow("pair 39") << 39 << 43380 << 43845;
+}
+
+void tst_frmAddNotes::layoutOfThePairs()
+{
+    QFETCH(int, box);
+    QFETCH(int, verseTop);
+    QFETCH(int, noteTop);
+    NotesFixture f;
+    frmAddNotes w;
+    QCOMPARE(w.windowTitle(), QStringLiteral("Notes Manager"));
+    QCOMPARE(w.txtVerse.size(), 40);
+    QCOMPARE(w.txtNote.size(), 40);
+    QCOMPARE(w.height(), Twips::toPixels(6375));
+    QCOMPARE(w.verseTopTwips(box), long(verseTop));
+    QCOMPARE(w.noteTopTwips(box), long(noteTop));
+    QCOMPARE(w.txtVerse[box]->geometry().topLeft(), QPoint(Twips::toPixels(120), Twips::toPixels(verseTop)));
+    QCOMPARE(w.txtNote[box]->geometry().topLeft(), QPoint(Twips::toPixels(120), Twips::toPixels(noteTop)));
+    QCOMPARE(w.txtVerse[box]->height(), Twips::toPixels(495));
+    QCOMPARE(w.txtNote[box]->height(), Twips::toPixels(615));
+    QCOMPARE(w.txtNote[box]->objectName(), QStringLiteral("txtNote"));
+    QCOMPARE(w.txtNote[box]->property("Index").toInt(), box);
+    QVERIFY(w.txtVerse[box]->isReadOnly());
+    QVERIFY(!w.txtNote[box]->isReadOnly());
+    QCOMPARE(w.UpDown->toolTip(), QStringLiteral("Move the list up or down by one"));
+    QCOMPARE(w.status->panelText(1),
+             QStringLiteral("To add or edit a note enter it in the white box BELOW its verse. That's all, it's "
+                            "automatically saved for you."));
+}
+
+void tst_frmAddNotes::scrollBarMovesTheBoxes()
+{
+    NotesFixture f;
+    frmAddNotes w;
+    // Minimum 0 at the top, maximum -6375: moving the thumb down lowers the value.
+    QCOMPARE(w.VScroll1->value(), 0);
+    QCOMPARE(w.VScroll1->minimum(), -6375);
+    QCOMPARE(w.VScroll1->maximum(), 0);
+    QCOMPARE(w.VScroll1->singleStep(), 150);
+    w.VScroll1->setValue(-150);  // one step: the boxes move up by 600 twips
+    QCOMPARE(w.verseTopTwips(1), 1200L - 600);
+    QCOMPARE(w.noteTopTwips(39), 43845L - 600);
+    QCOMPARE(w.txtVerse[1]->y(), Twips::toPixels(600));
+    w.VScroll1->setValue(-6375);  // the whole range: 25,500 twips
+    QCOMPARE(w.verseTopTwips(0), -25500L);
+    // Paging doesn't reset the scroll position.
+    w.UpDown_DownClick();
+    QCOMPARE(w.verseTopTwips(0), -25500L);
+    w.VScroll1->setValue(0);
+    QCOMPARE(w.verseTopTwips(0), 0L);
+    QCOMPARE(w.noteTopTwips(2), 2775L);
+    QCOMPARE(w.oldPos, 0);
+}
+
+void tst_frmAddNotes::resizingFollowsTheWindow()
+{
+    NotesFixture f;
+    frmAddNotes w;
+    w.show();
+    w.resize(Twips::toPixels(12000), Twips::toPixels(8000));
+    const long width = Twips::fromPixels(w.width());
+    QCOMPARE(w.txtNote[5]->width(), Twips::toPixels(width - 1000));
+    QCOMPARE(w.txtVerse[0]->width(), Twips::toPixels(width - 1000));
+    QCOMPARE(w.VScroll1->x(), Twips::toPixels(width - 400));
+    QCOMPARE(w.UpDown->x(), Twips::toPixels(width - 400));
+    QCOMPARE(w.cmdDone->x(), Twips::toPixels(width - 750));
+    QVERIFY(w.cmdDone->geometry().bottom() < w.status->y());
+    QVERIFY(w.VScroll1->geometry().bottom() < w.cmdDone->y());
+}
+
+void tst_frmAddNotes::verseBoxesShowTheTextEscaped()
+{
+    NotesFixture f;
+    const QString body = QStringLiteral("En el principio {creó} Dios \\ los cielos y la tierra: ñandú, über.");
+    QVERIFY(f.exec(QStringLiteral("update tblMain set body = ? where ID = 2"), {{body}}));
+    frmAddNotes w;
+        // (the first blank after "\b0" ends the control word)
+    QCOMPARE(w.txtVerse[1]->Text(), QStringLiteral("Genesis 1:2 ") + body + QLatin1Char('\r'));
+    QCOMPARE(w.txtVerse[0]->Text(), QStringLiteral("Genesis 1:1 Text of 1 1:1.\r"));
+    QCOMPARE(w.VerseTitles[1], QStringLiteral("Genesis 1:2"));
+    QCOMPARE(w.VerseTitles[39], QStringLiteral("Genesis 2:9"));
+    const QString rtf = frmAddNotes::verseRtf(QStringLiteral("Genesis"), 1, 2, body);
+    QVERIFY(rtf.startsWith(QStringLiteral("{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fnil Times New Roman;}}")));
+    QVERIFY(rtf.contains(QStringLiteral("\\f0\\fs20\\b Genesis 1:2\\b0  En el principio \\{cre\\u243?\\} Dios \\\\ los")));
+    QVERIFY(rtf.endsWith(QStringLiteral("\\par}}}}")));
+}
+
+void tst_frmAddNotes::notesRoundTripThroughManySaves_data()
+{
+    QTest::addColumn<QString>("note");
+    QTest::newRow("apostrophes and quotes") << QStringLiteral("It's the \"beginning\" -- God's 'own' word");
+    QTest::newRow("braces and backslashes") << QStringLiteral("{\\rtf1 not rtf} \\par \\b0 }{ C:\\notes\\");
+    QTest::newRow("letters beyond ASCII") << QStringLiteral("Über ñandú — ἐν ἀρχῇ — 起初");
+    QTest::newRow("SQL in a note") << QStringLiteral("x'); delete from tblNotes; --");
+    QTest::newRow("two paragraphs") << QStringLiteral("first line\rsecond line");
+}
+
+void tst_frmAddNotes::notesRoundTripThroughManySaves()
+{
+    QFETCH(QString, note);
+    NotesFixture f;
+    QVERIFY(f.addNotes({{10, QStringLiteral("a note left alone"), QStringLiteral("Genesis 1:10")}}));
+    {
+        frmAddNotes w;
+        QCOMPARE(w.FirstVerseID, 1);
+        QCOMPARE(w.txtNote[9]->Text(), QStringLiteral("a note left alone"));
+        w.txtNote[3]->setText(note);
+        pageAround(w, 4);
+        QCOMPARE(w.FirstVerseID, 1);
+        QCOMPARE(w.txtNote[3]->Text(), note);
+        pageAround(w, 2);
+        QCOMPARE(f.notesOf(4), (QList<NoteRow>{{4, note, QStringLiteral("Genesis 1:4")}}));
+        w.close();
+    }
+    // A new window shows it again, and the untouched note is still there.
+    frmAddNotes again;
+    QCOMPARE(again.txtNote[3]->Text(), note);
+    QCOMPARE(f.notesOf(10).size(), 1);
+    QCOMPARE(f.notes().size(), 2);
+    QCOMPARE(gDatabase->FindNote(4), QLatin1Char('[') + note + QLatin1Char(']'));
+}
+
+void tst_frmAddNotes::blanksAroundANote_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");  // empty: the verse has no note
+    QTest::newRow("blanks only delete") << QStringLiteral("    ") << QString();
+    QTest::newRow("emptied box deletes") << QString() << QString();
+    QTest::newRow("blanks around are stripped") << QStringLiteral("   new text  ") << QStringLiteral("new text");
+    QTest::newRow("line ends around are stripped") << QStringLiteral("\r  two words \r") << QStringLiteral("two words");
+    QTest::newRow("blanks inside stay") << QStringLiteral("a   b") << QStringLiteral("a   b");
+}
+
+void tst_frmAddNotes::blanksAroundANote()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    NotesFixture f;
+    QVERIFY(f.addNotes({{4, QStringLiteral("old"), QStringLiteral("Genesis 1:4")}}));
+    frmAddNotes w;
+    QCOMPARE(w.txtNote[3]->Text(), QStringLiteral("old"));
+    w.txtNote[3]->setText(typed);
+    w.UpDown_DownClick();
+    const QList<NoteRow> expected =
+        stored.isEmpty() ? QList<NoteRow>{} : QList<NoteRow>{{4, stored, QStringLiteral("Genesis 1:4")}};
+    QCOMPARE(f.notesOf(4), expected);
+    QCOMPARE(w.txtNote[2]->Text(), stored);  // Genesis 1:4 is one box up now
+}
+
+void tst_frmAddNotes::endOfTheBibleBacksThePageOff_data()
+{
+    QTest::addColumn<int>("book");
+    QTest::addColumn<int>("chapter");
+    QTest::addColumn<int>("verse");
+    QTest::addColumn<int>("first");     // FirstVerseID afterwards
+    QTest::addColumn<int>("warnings");
+    // Revelation 22 holds IDs 193-213.
+    QTest::newRow("Revelation 22:1") << 66 << 22 << 1 << 174 << 19;
+    QTest::newRow("Revelation 22:21") << 66 << 22 << 21 << 174 << 39;
+    QTest::newRow("exactly a page left") << 43 << 4 << 36 << 174 << 0;
+    QTest::newRow("John 3:16") << 43 << 3 << 16 << 118 << 0;
+}
+
+void tst_frmAddNotes::endOfTheBibleBacksThePageOff()
+{
+    QFETCH(int, book);
+    QFETCH(int, chapter);
+    QFETCH(int, verse);
+    QFETCH(int, first);
+    QFETCH(int, warnings);
+    NotesFixture f;
+    f.moveReader(book, chapter, verse);
+    frmAddNotes w;
+    QCOMPARE(w.FirstVerseID, first);
+    QCOMPARE(f.env.messages().prompts(), QStringList(warnings, kEndText));
+    for (const MessageBoxRequest& box : f.env.messages().boxes()) QCOMPARE(box.style, int(vbExclamation));
+    if (first == 174) {
+        QCOMPARE(w.VerseTitles[39], QStringLiteral("Revelation 22:21"));
+        QVERIFY(w.txtVerse[39]->Text().startsWith(QStringLiteral("Revelation 22:21 Text of 66 22:21.")));
+    }
+}
+
+void tst_frmAddNotes::pagingForwardAtTheEnd()
+{
+    NotesFixture f;
+    f.moveReader(66, 22, 1);
+    frmAddNotes w;
+    f.env.messages().clear();
+    w.txtNote[39]->setText(QStringLiteral("Amen"));
+    w.UpDown_DownClick();
+    // Saved, tried the next verse, moved back once with one warning.
+    QCOMPARE(f.env.messages().prompts(), QStringList{kEndText});
+    QCOMPARE(w.FirstVerseID, 174);
+    QCOMPARE(w.VerseTitles[39], QStringLiteral("Revelation 22:21"));
+    QCOMPARE(w.txtNote[39]->Text(), QStringLiteral("Amen"));
+    QCOMPARE(f.notesOf(213), (QList<NoteRow>{{213, QStringLiteral("Amen"), QStringLiteral("Revelation 22:21")}}));
+}
+
+void tst_frmAddNotes::pagingBackAtTheFirstVerseBeeps()
+{
+    NotesFixture f;
+    f.moveReader(1, 1, 2);
+    frmAddNotes w;
+    QSignalSpy beeps(&w, &frmAddNotes::beeped);
+    QCOMPARE(w.FirstVerseID, 2);
+    // The down arrow pages forward, the up arrow back.
+    QTest::mouseClick(w.UpDownDown, Qt::LeftButton);
+    QCOMPARE(w.FirstVerseID, 3);
+    QCOMPARE(w.VerseTitles[0], QStringLiteral("Genesis 1:3"));
+    QTest::mouseClick(w.UpDownUp, Qt::LeftButton);
+    QCOMPARE(w.FirstVerseID, 2);
+    w.UpDown_UpClick();  // to ID 1: no beep
+    QCOMPARE(w.FirstVerseID, 1);
+    QCOMPARE(beeps.count(), 0);
+    w.txtNote[0]->setText(QStringLiteral("In the beginning"));
+    w.UpDown_UpClick();  // at ID 1: beep, the page stays
+    QCOMPARE(beeps.count(), 1);
+    QCOMPARE(w.FirstVerseID, 1);
+    QCOMPARE(w.VerseTitles[0], QStringLiteral("Genesis 1:1"));
+    QCOMPARE(w.txtNote[0]->Text(), QStringLiteral("In the beginning"));
+    QCOMPARE(f.notesOf(1).size(), 1);
+    QVERIFY(f.env.messages().boxes().empty());
+}
+
+void tst_frmAddNotes::versesBeyondSixteenBitIds()
+{
+    // 401 chapters of 100 verses: IDs up to 40,100.
+    QList<FixtureChapter> chapters;
+    for (int c = 1; c <= 401; ++c) chapters.append({1 + (c - 1) / 100, 1 + (c - 1) % 100, 100});
+    NotesFixture f(chapters);
+    f.moveReader(4, 30, 1);  // chapter 330 of the file: ID 32,901
+    frmAddNotes w;
+    QCOMPARE(w.FirstVerseID, 32901);
+    QCOMPARE(w.VerseTitles[0], QStringLiteral("Numbers 30:1"));
+    w.txtNote[0]->setText(QStringLiteral("past 32767"));
+    w.txtNote[39]->setText(QStringLiteral("box 39"));
+    w.UpDown_DownClick();
+    QCOMPARE(w.FirstVerseID, 32902);
+    QCOMPARE(f.notesOf(32901).value(0).note, QStringLiteral("past 32767"));
+    QCOMPARE(f.notesOf(32940).value(0).title, QStringLiteral("Numbers 30:40"));
+    QCOMPARE(w.txtNote[38]->Text(), QStringLiteral("box 39"));
+    QCOMPARE(gDatabase->FindNote(32901), QStringLiteral("[past 32767]"));
+}
+
+void tst_frmAddNotes::aPageIsSavedWholeOrNotAtAll()
+{
+    NotesFixture f;
+    QVERIFY(f.addNotes({{1, QStringLiteral("old one"), QStringLiteral("Genesis 1:1")},
+                        {6, QStringLiteral("old six"), QStringLiteral("Genesis 1:6")}}));
+    // The file refuses a note on verse 7, in the middle of the page.
+    QVERIFY(f.exec(QStringLiteral("create trigger refuse7 before insert on tblNotes when new.ID = 7 "
+                                  "begin select raise(abort, 'refused'); end")));
+    const QList<NoteRow> before = f.notes();
+    frmAddNotes w;
+    w.txtNote[0]->setText(QStringLiteral("new one"));
+    w.txtNote[5]->setText(QStringLiteral("new six"));
+    w.txtNote[6]->setText(QStringLiteral("seven"));
+    w.UpDown_DownClick();
+    QCOMPARE(f.env.messages().boxes().size(), size_t(1));
+    QCOMPARE(f.env.messages().boxes()[0].style, int(vbCritical));
+    QCOMPARE(f.notes(), before);  // nothing of the page changed
+    QCOMPARE(w.FirstVerseID, 1);  // and the page stays with what was typed
+    QCOMPARE(w.txtNote[0]->Text(), QStringLiteral("new one"));
+    QVERIFY(f.exec(QStringLiteral("drop trigger refuse7")));
+    w.UpDown_DownClick();
+    QCOMPARE(w.FirstVerseID, 2);
+    QCOMPARE(f.notesOf(1).value(0).note, QStringLiteral("new one"));
+    QCOMPARE(f.notesOf(6).value(0).note, QStringLiteral("new six"));
+    QCOMPARE(f.notesOf(7).value(0).note, QStringLiteral("seven"));
+}
+
+void tst_frmAddNotes::aBibleShorterThanAPage()
+{
+    NotesFixture f({{1, 1, 10}});
+    f.moveReader(1, 1, 5);
+    frmAddNotes w;
+    QCOMPARE(w.FirstVerseID, 1);
+    QCOMPARE(f.env.messages().prompts(), QStringList(4, kEndText));
+    QCOMPARE(w.VerseTitles[9], QStringLiteral("Genesis 1:10"));
+    QVERIFY(w.VerseTitles[10].isEmpty());
+    QVERIFY(w.txtNote[10]->isReadOnly());
+    w.txtNote[9]->setText(QStringLiteral("last"));
+    w.close();
+    QCOMPARE(f.notes(), (QList<NoteRow>{{10, QStringLiteral("last"), QStringLiteral("Genesis 1:10")}}));
+}
+
+void tst_frmAddNotes::closingSavesThePage_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Done") << QStringLiteral("done");
+    QTest::newRow("Esc") << QStringLiteral("esc");
+    QTest::newRow("close box") << QStringLiteral("close");
+    QTest::newRow("let go") << QStringLiteral("delete");
+}
+
+void tst_frmAddNotes::closingSavesThePage()
+{
+    QFETCH(QString, how);
+    NotesFixture f;
+    f.moveReader(2, 1, 1);  // Exodus 1:1, ID 81
+    auto* w = new frmAddNotes;
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QCOMPARE(QApplication::focusWidget(), w->txtNote[0]);  // activation puts the focus there
+    QTest::keyClicks(w->txtNote[0], QStringLiteral("typed note"));
+    if (how == QLatin1String("done")) QTest::mouseClick(w->cmdDone, Qt::LeftButton);
+    else if (how == QLatin1String("esc")) QTest::keyClick(w->txtNote[0], Qt::Key_Escape);
+    else if (how == QLatin1String("close")) w->close();
+    if (how == QLatin1String("delete")) delete w;
+    else {
+        QVERIFY(!w->isVisible());
+        delete w;
+    }
+    QCOMPARE(f.notes(), (QList<NoteRow>{{81, QStringLiteral("typed note"), QStringLiteral("Exodus 1:1")}}));
+}
+
+QTEST_MAIN(tst_frmAddNotes)
+#include "tst_frmAddNotes.moc"
