@@ -10,9 +10,20 @@ QString setCharacter(char32_t c)
 }
 }  // namespace
 
-LikePattern::LikePattern(const QString& text) : m_text(text)
+LikePattern::LikePattern(const QString& text)
 {
-    const QList<uint> cps = text.toUcs4();
+    // The outer stars can't be part of a set, which would need its "]" after them.
+    qsizetype from = 0, to = text.size();
+    while (from < to && text[from] == QLatin1Char('*')) ++from;
+    while (to > from && text[to - 1] == QLatin1Char('*')) --to;
+    const QString inner = text.mid(from, to - from);
+    static const QRegularExpression special(QStringLiteral("[*?#\\[]"));
+    if (!inner.contains(special)) {
+        m_isLiteral = true;
+        m_literal = inner;
+        return;
+    }
+    const QList<uint> cps = inner.toUcs4();
     const qsizetype n = cps.size();
     QString rx;
     for (qsizetype i = 0; i < n; ++i) {
@@ -77,7 +88,15 @@ LikePattern::LikePattern(const QString& text) : m_text(text)
 QList<std::pair<qsizetype, qsizetype>> LikePattern::ranges(const QString& text) const
 {
     QList<std::pair<qsizetype, qsizetype>> out;
-    if (!isValid() || !m_regex.isValid() || text.isEmpty()) return out;
+    if (!isValid() || text.isEmpty()) return out;
+    if (m_isLiteral) {
+        if (m_literal.isEmpty()) return out;
+        for (qsizetype at = text.indexOf(m_literal, 0, Qt::CaseInsensitive); at >= 0;
+             at = text.indexOf(m_literal, at + m_literal.size(), Qt::CaseInsensitive))
+            out.append({at, m_literal.size()});
+        return out;
+    }
+    if (!m_regex.isValid()) return out;
     QRegularExpressionMatchIterator it = m_regex.globalMatch(text);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();

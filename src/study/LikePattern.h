@@ -25,7 +25,11 @@ public:
     QList<std::pair<qsizetype, qsizetype>> ranges(const QString& text) const;
 
 private:
-    QString m_text;
     QString m_problem;
+    // Marks are found without the pattern's outer stars (they match nothing
+    // more); a literal pattern is searched for as text, any other one as a
+    // regular expression.
+    QString m_literal;
+    bool m_isLiteral = false;
     QRegularExpression m_regex;
 };

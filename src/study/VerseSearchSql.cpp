@@ -21,7 +21,7 @@ QString VerseSearchSql::findScopeClause(SearchScope scope, int book)
     case SearchScope::Old: return QStringLiteral(" and  book < 40");
     case SearchScope::New: return QStringLiteral(" and  book > 39");
     case SearchScope::Both: return QString();
-    case SearchScope::ThisBook: return QStringLiteral("and  book =") + signedNumberText(book);
+    case SearchScope::ThisBook: return QStringLiteral("and  book = ") + signedNumberText(book);
     }
     return QString();
 }

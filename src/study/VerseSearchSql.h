@@ -18,8 +18,8 @@ public:
     static int bookNumber(const QString& name);
 
     // ---- the find dialog --------------------------------------------------
-    // " and  book < 40", " and  book > 39", empty, or "and  book = " with the
-    // book's signed number text (two blanks before a one-digit number).
+    // " and  book < 40", " and  book > 39", empty, or "and  book = " and the
+    // book's signed number text (so two blanks before the number).
     static QString findScopeClause(SearchScope scope, int book);
     // "select id, body from tblmain where body like '*text*'" followed by the
     // scope clause; the text in lower case with its apostrophes doubled.
