@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -286,6 +287,7 @@ private slots:
         QTest::newRow("backward range") << "[z-a]" << "runs backwards" << 0;
         QTest::newRow("only pattern characters") << "*?*" << "" << 0;
         QTest::newRow("pattern matching nothing") << "q#q" << kNoneFound << 0;
+        QTest::newRow("huge text") << QString(100000, QLatin1Char('x')) << kNoneFound << 0;
     }
     void badInput()
     {
@@ -310,6 +312,18 @@ private slots:
         fx->messages().clear();
         find(d, QStringLiteral("beginning"));
         QCOMPARE(d.currentHitId(), qint64(1));
+    }
+
+    // Enter in the text box is Find Next.
+    void enterFinds()
+    {
+        frmFindVerse d(m);
+        d.optSearch[2]->click();
+        d.show();
+        d.cboFind->setEditText(QStringLiteral("love"));
+        QTest::keyClick(d.cboFind->lineEdit(), Qt::Key_Return);
+        QCOMPARE(d.currentHitId(), fx->idOf(1, 2, 1));
+        QCOMPARE(d.cboFind->count(), 1);  // Enter doesn't add to the list itself
     }
 
     // The Bible file removed while the dialog is open: no crash.

@@ -14,6 +14,7 @@
 #include "platform/richtext/RichTextBox.h"
 #include "platform/services/AppPaths.h"
 #include "platform/services/CommonDialog.h"
+#include "platform/services/MessageService.h"
 #include "platform/services/SettingsStore.h"
 #include "platform/services/WindowActivation.h"
 #include "reader/WindowRegistry.h"
@@ -223,6 +224,7 @@ private slots:
         QTest::newRow("empty term 1") << QStringList{"", "love", ""} << "Please enter some text to search for.";
         QTest::newRow("bracket in term 1") << QStringList{"lo[ve", "", ""} << "has no closing \"]\"";
         QTest::newRow("bracket in term 3") << QStringList{"love", "", "[z-a]"} << "runs backwards";
+        QTest::newRow("huge term") << QStringList{QString(100000, QLatin1Char('x')), "", ""} << "There were no verses";
     }
     void badTerms()
     {
@@ -368,6 +370,7 @@ private slots:
         QTest::addColumn<QString>("written");  // the file written, or empty
         QTest::newRow("open other kind") << "open" << false << "x.txt"
                                          << "Only QRY or RTF files can be loaded. They contain your saved query." << "";
+        QTest::newRow("open rtf") << "open" << false << "x.rtf" << "" << "";
         QTest::newRow("save empty preview") << "save" << false << "x.rtf"
                                             << "Please first search for some text. There is nothing to save." << "";
         QTest::newRow("save other kind") << "save" << true << "x.pdf"
@@ -400,8 +403,9 @@ private slots:
         }
         answerFile = file.isEmpty() || file == QLatin1String("select") ? QString() : docs(file.toUtf8().constData());
         if (action == QLatin1String("open")) {
-            QVERIFY(writeBytes(answerFile, "love"));
+            QVERIFY(writeBytes(answerFile, "{\\rtf1\\ansi {\\b loaded} text}"));
             q.OpenVerses();
+            QCOMPARE(q.rtfQuery->Text(), file.endsWith(QLatin1String(".rtf")) ? QStringLiteral("loaded text") : QString());
         } else if (action == QLatin1String("save")) {
             q.SaveVerses();
         } else {
@@ -509,6 +513,54 @@ private slots:
         q.Toolbar1_ButtonClick(QStringLiteral("email"));
         QCOMPARE(mailed, q.rtfQuery->Text());
         QVERIFY(mailed.contains(QStringLiteral("hate")));
+    }
+
+    // "Copy" and "Paste" act on the control that has the focus.
+    void copyPaste()
+    {
+        frmQuery q;
+        showWindow(q);
+        q.activateWindow();
+        if (!QTest::qWaitForWindowActive(&q)) QSKIP("the window system doesn't activate windows here");
+        q.optSearch[2]->setChecked(true);
+        query(q, QStringLiteral("loved"));
+        q.lstQuery_ItemClick(q.lstQuery->itemAt(0));
+        q.rtfQuery->setFocus();
+        q.rtfQuery->selectAll();
+        QApplication::clipboard()->clear();
+        q.Toolbar1_ButtonClick(QStringLiteral("copy"));
+        QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("For God so loved the world.")));
+        q.txtQuery[2]->setFocus();
+        QApplication::clipboard()->setText(QStringLiteral("pasted"));
+        q.Toolbar1_ButtonClick(QStringLiteral("Paste"));
+        QCOMPARE(q.txtQuery[2]->text(), QStringLiteral("pasted"));
+    }
+
+    // The return from the window's own "no verses" box is no activation:
+    // the terms typed stay (a real box, closed as the user would).
+    void boxReturnKeepsTerms()
+    {
+        frmQuery q;
+        showWindow(q);
+        q.activateWindow();
+        if (!QTest::qWaitForWindowActive(&q)) QSKIP("the window system doesn't activate windows here");
+        MessageService::setResponder({});
+        QString shown;
+        QTimer::singleShot(100, [&shown] {
+            if (auto* box = QApplication::activeModalWidget()) {
+                shown = box->metaObject()->className();
+                box->close();
+            }
+        });
+        q.optSearch[2]->setChecked(true);
+        q.txtQuery[0]->setText(QStringLiteral("Lord's"));
+        q.cmdFind->click();
+        // the window system gives the window back its activation
+        q.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&q));
+        QCOMPARE(shown, QStringLiteral("QMessageBox"));
+        QCOMPARE(q.txtQuery[0]->text(), QStringLiteral("Lord's"));
+        QVERIFY(q.optSearch[2]->isChecked());
     }
 
     // The Bible file removed while the window is open: a result or a
