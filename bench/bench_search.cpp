@@ -38,17 +38,19 @@ void report(benchmark::State& state, std::vector<double> steps)
     state.counters["worst_ms"] = steps.back();
 }
 
-// One reader on the real KJV for the whole run.
+// One reader on the real KJV for the whole run, closed before the
+// application ends.
+std::unique_ptr<SearchFixture> g_reader;
+bool g_tried = false;
+
 SearchFixture* reader()
 {
-    static std::unique_ptr<SearchFixture> fx;
-    static bool tried = false;
-    if (!tried) {
-        tried = true;
-        fx = std::make_unique<SearchFixture>();
-        if (!fx->startRealKjv()) fx.reset();
+    if (!g_tried) {
+        g_tried = true;
+        g_reader = std::make_unique<SearchFixture>();
+        if (!g_reader->startRealKjv()) g_reader.reset();
     }
-    return fx.get();
+    return g_reader.get();
 }
 
 void BM_FindHitListLove(benchmark::State& state)
@@ -157,5 +159,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_reader.reset();
     return 0;
 }
