@@ -224,6 +224,7 @@ private slots:
         QTest::newRow("empty term 1") << QStringList{"", "love", ""} << "Please enter some text to search for.";
         QTest::newRow("bracket in term 1") << QStringList{"lo[ve", "", ""} << "has no closing \"]\"";
         QTest::newRow("bracket in term 3") << QStringList{"love", "", "[z-a]"} << "runs backwards";
+        QTest::newRow("only pattern characters") << QStringList{"#*?", "", ""} << "There were no verses";
         QTest::newRow("huge term") << QStringList{QString(100000, QLatin1Char('x')), "", ""} << "There were no verses";
     }
     void badTerms()
@@ -489,6 +490,22 @@ private slots:
         else if (how == QLatin1String("escape")) QTest::keyClick(q->txtQuery[0], Qt::Key_Escape);
         else WindowRegistry::openWindow(QStringLiteral("ID_Query"))->close();
         QCOMPARE(setting("text0"), QStringLiteral("closing"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!q);
+    }
+
+    // Closing the main window unloads the query window, which saves its
+    // terms and its layout.
+    void exitSequence()
+    {
+        m->RunToolCommand(QStringLiteral("ID_Query"));
+        QPointer<frmQuery> q = qobject_cast<frmQuery*>(WindowRegistry::openWindow(QStringLiteral("ID_Query")));
+        QVERIFY(q);
+        q->txtQuery[2]->setText(QStringLiteral("at exit"));
+        QFile::remove(AppPaths::programFolder() + QStringLiteral("/query.txt"));
+        m->close();
+        QCOMPARE(setting("text2"), QStringLiteral("at exit"));
+        QVERIFY(QFile::exists(AppPaths::programFolder() + QStringLiteral("/query.txt")));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!q);
     }
