@@ -47,11 +47,12 @@ public:
     // Refreshes the prolog from the current display settings.
     void DefineSettings();
 
-    // Marks inside the verse texts of the builds made while it is set (the
-    // find dialog's hits, the query preview's matching verse): for a verse's
-    // ID and plain text, the stretches (start, length, in order) to put between open
-    // and close. Only the verse's own characters are marked, escaped as the
-    // rest of its text; a highlight's colour is restored after each mark.
+    // Marks inside the verse texts of the builds made while a MarksScope
+    // lives (the find dialog's hits, the query preview's matching verse):
+    // for a verse's ID and plain text, the stretches (start, length, in
+    // order) to put between open and close. Only the verse's own characters
+    // are marked, escaped as the rest of its text; a highlight's colour is
+    // restored after each mark.
     struct VerseMarks {
         std::function<QList<std::pair<qsizetype, qsizetype>>(qint64 id, const QString& text)> find;
         QString open;

@@ -57,9 +57,10 @@ LikePattern::LikePattern(const QString& text)
                     j += 1;
                 }
                 if (hi < lo) {
-                    m_problem = QStringLiteral("The search text \"%1\" can't be used: the range %2-%3 in "
-                                               "brackets runs backwards. Write it from the lower letter "
-                                               "to the higher one, for example [a-f].")
+                    m_problem = QStringLiteral(
+                                    "The search text \"%1\" can't be used: the range %2-%3 in "
+                                    "brackets runs backwards. Write it from the lower letter "
+                                    "to the higher one, for example [a-f].")
                                     .arg(text, QString::fromUcs4(&lo, 1), QString::fromUcs4(&hi, 1));
                     return;
                 }
@@ -67,9 +68,10 @@ LikePattern::LikePattern(const QString& text)
                 if (hi != lo) set += QLatin1Char('-') + setCharacter(hi);
             }
             if (!closed) {
-                m_problem = QStringLiteral("The search text \"%1\" can't be used: a \"[\" has no closing \"]\". "
-                                           "Brackets stand for one of the letters between them, for "
-                                           "example [ae].")
+                m_problem = QStringLiteral(
+                                "The search text \"%1\" can't be used: a \"[\" has no closing \"]\". "
+                                "Brackets stand for one of the letters between them, for "
+                                "example [ae].")
                                 .arg(text);
                 return;
             }
@@ -80,9 +82,9 @@ LikePattern::LikePattern(const QString& text)
             rx += QRegularExpression::escape(QString::fromUcs4(&c, 1));
         }
     }
-    m_regex = QRegularExpression(rx, QRegularExpression::CaseInsensitiveOption
-                                         | QRegularExpression::DotMatchesEverythingOption
-                                         | QRegularExpression::UseUnicodePropertiesOption);
+    m_regex = QRegularExpression(rx, QRegularExpression::CaseInsensitiveOption |
+                                         QRegularExpression::DotMatchesEverythingOption |
+                                         QRegularExpression::UseUnicodePropertiesOption);
 }
 
 QList<std::pair<qsizetype, qsizetype>> LikePattern::ranges(const QString& text) const

@@ -18,10 +18,14 @@ int VerseSearchSql::bookNumber(const QString& name)
 QString VerseSearchSql::findScopeClause(SearchScope scope, int book)
 {
     switch (scope) {
-    case SearchScope::Old: return QStringLiteral(" and  book < 40");
-    case SearchScope::New: return QStringLiteral(" and  book > 39");
-    case SearchScope::Both: return QString();
-    case SearchScope::ThisBook: return QStringLiteral("and  book = ") + signedNumberText(book);
+        case SearchScope::Old:
+            return QStringLiteral(" and  book < 40");
+        case SearchScope::New:
+            return QStringLiteral(" and  book > 39");
+        case SearchScope::Both:
+            return QString();
+        case SearchScope::ThisBook:
+            return QStringLiteral("and  book = ") + signedNumberText(book);
     }
     return QString();
 }
@@ -30,9 +34,9 @@ QString VerseSearchSql::findPatternText(const QString& text) { return text.toLow
 
 QString VerseSearchSql::findStatement(const QString& text, SearchScope scope, int book)
 {
-    return QStringLiteral("select id, body from tblmain where body like '*")
-        + ReplaceText(findPatternText(text), QStringLiteral("'"), QStringLiteral("''")) + QStringLiteral("*'")
-        + findScopeClause(scope, book);
+    return QStringLiteral("select id, body from tblmain where body like '*") +
+           ReplaceText(findPatternText(text), QStringLiteral("'"), QStringLiteral("''")) + QStringLiteral("*'") +
+           findScopeClause(scope, book);
 }
 
 QString VerseSearchSql::bookStatement(int book)
@@ -50,21 +54,25 @@ QString VerseSearchSql::cleanQueryTerm(const QString& term)
 QString VerseSearchSql::queryScopeClause(SearchScope scope, int book)
 {
     switch (scope) {
-    case SearchScope::Both: return QString();
-    case SearchScope::New: return QStringLiteral(" and  (book > 39) ");
-    case SearchScope::Old: return QStringLiteral(" and  (book < 40) ");
-    case SearchScope::ThisBook: return QStringLiteral(" and (tblMain.book=") + QString::number(book) + QStringLiteral(");");
+        case SearchScope::Both:
+            return QString();
+        case SearchScope::New:
+            return QStringLiteral(" and  (book > 39) ");
+        case SearchScope::Old:
+            return QStringLiteral(" and  (book < 40) ");
+        case SearchScope::ThisBook:
+            return QStringLiteral(" and (tblMain.book=") + QString::number(book) + QStringLiteral(");");
     }
     return QString();
 }
 
 QString VerseSearchSql::queryStatement(const QString terms[3], const QString joins[2], SearchScope scope, int book)
 {
-    QString sql = QStringLiteral("SELECT tblMain.* FROM tblmain WHERE (tblMain.body like '*") + cleanQueryTerm(terms[0])
-        + QStringLiteral("*') ");
+    QString sql = QStringLiteral("SELECT tblMain.* FROM tblmain WHERE (tblMain.body like '*") +
+                  cleanQueryTerm(terms[0]) + QStringLiteral("*') ");
     if (!terms[1].isEmpty())
-        sql += joins[0] + QStringLiteral(" tblmain.body like '*") + cleanQueryTerm(terms[1]) + QStringLiteral("*'")
-            + QLatin1Char(' ');
+        sql += joins[0] + QStringLiteral(" tblmain.body like '*") + cleanQueryTerm(terms[1]) + QStringLiteral("*'") +
+               QLatin1Char(' ');
     if (!terms[2].isEmpty())
         sql += joins[1] + QStringLiteral(" tblmain.body like '*") + cleanQueryTerm(terms[2]) + QStringLiteral("*'");
     return sql + queryScopeClause(scope, book);

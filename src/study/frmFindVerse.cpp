@@ -189,8 +189,7 @@ void frmFindVerse::Form_Unload()
     SaveSetting(kSection, QStringLiteral("direction"), QString::number(gFindSettings.Direction));
     SaveSetting(kSection, QStringLiteral("searchwhat"), QString::number(gFindSettings.SearchWhat));
     for (int k = 1; k <= 10; ++k)
-        if (!gFindSettings.History[k].isEmpty())
-            SaveSetting(kSection, QString::number(k), gFindSettings.History[k]);
+        if (!gFindSettings.History[k].isEmpty()) SaveSetting(kSection, QString::number(k), gFindSettings.History[k]);
     skipFailure([&] {
         if (m_workspace) m_workspace->Close();
     });
@@ -230,8 +229,10 @@ void frmFindVerse::optSearch_Click(int index)
 void frmFindVerse::cboBook_Click()
 {
     SearchChanged = true;
-    if (!optSearch[3]->isChecked()) optSearch[3]->setChecked(true);
-    else optSearch_Click(3);
+    if (!optSearch[3]->isChecked())
+        optSearch[3]->setChecked(true);
+    else
+        optSearch_Click(3);
 }
 
 void frmFindVerse::ReopenRecordset(std::shared_ptr<Recordset>& rs, const QString& SQL)
@@ -241,7 +242,9 @@ void frmFindVerse::ReopenRecordset(std::shared_ptr<Recordset>& rs, const QString
         if (rs) rs->Close();
     });
     rs.reset();
-    if (!m_db) throw DbError(QStringLiteral("The Bible file %1 can't be read.").arg(gDatabase ? gDatabase->Path() : QString()));
+    if (!m_db)
+        throw DbError(
+            QStringLiteral("The Bible file %1 can't be read.").arg(gDatabase ? gDatabase->Path() : QString()));
     rs = m_db->OpenRecordset(SQL, dbOpenDynaset);
     if (!rs->Eof()) rs->MoveFirst();
 }
@@ -324,15 +327,19 @@ void frmFindVerse::cmdNext_Click()
     }
 
     try {
-        if (optDirection[0]->isChecked()) m_hits->MoveNext();
-        else m_hits->MovePrevious();
+        if (optDirection[0]->isChecked())
+            m_hits->MoveNext();
+        else
+            m_hits->MovePrevious();
         if (m_hits->Bof() || m_hits->Eof()) {
             const bool beforeFirst = m_hits->Bof();
             BusyPointer::restore();
             setWindowTitle(QStringLiteral("Find"));
             MsgBox(kNoMoreVerses, vbInformation);
-            if (beforeFirst) m_hits->MoveFirst();
-            else m_hits->MoveLast();
+            if (beforeFirst)
+                m_hits->MoveFirst();
+            else
+                m_hits->MoveLast();
             BusyPointer::show();
         }
     } catch (const DbError&) {
@@ -353,9 +360,9 @@ void frmFindVerse::showHitPage(const QString& text)
     const LikePattern pattern(VerseSearchSql::findPatternText(text));
     QString page;
     try {
-        BibleVerses::MarksScope marks(
-            *gBibleVerses, {[&pattern](qint64, const QString& verse) { return pattern.ranges(verse); },
-                            QStringLiteral("\\b\\cf2 "), QStringLiteral("\\b0\\cf0 ")});
+        BibleVerses::MarksScope marks(*gBibleVerses,
+                                      {[&pattern](qint64, const QString& verse) { return pattern.ranges(verse); },
+                                       QStringLiteral("\\b\\cf2 "), QStringLiteral("\\b0\\cf0 ")});
         page = gBibleVerses->GetVersesFromIDOnly(*gDatabase, qint32(id - 1), gVersesPerPage);
     } catch (const DbError&) {
         return;

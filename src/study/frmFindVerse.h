@@ -31,12 +31,12 @@ public:
     ~frmFindVerse() override;
 
     // ---- controls ----------------------------------------------------------
-    QVector<QLabel*> lblFind;              // (0) "Find What: "
+    QVector<QLabel*> lblFind;  // (0) "Find What: "
     QComboBox* cboFind;
     QLabel* Label1;
-    QVector<QRadioButton*> optDirection;   // "Down", "Up" (objectName "optDirection", property "Index")
+    QVector<QRadioButton*> optDirection;  // "Down", "Up" (objectName "optDirection", property "Index")
     QGroupBox* farFind;
-    QVector<QRadioButton*> optSearch;      // "Old", "New", "Both Testaments", "Only This Book"
+    QVector<QRadioButton*> optSearch;  // "Old", "New", "Both Testaments", "Only This Book"
     QComboBox* cboBook;
     QPushButton* cmdNext;
     QPushButton* cmdQuery;

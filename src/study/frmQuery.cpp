@@ -80,9 +80,12 @@ frmQuery::frmQuery(QWidget* parent) : QWidget(parent, Qt::Window)
         const char* key;
         const char* image;
         const char* tip;
-    } buttons[] = {{"Open", "open", "Open Saved Query"}, {"Save", "save", "Save/Export Query"},
-                   {"Print", "print", "Print"},          {"email", "email", "Email this to a friend"},
-                   {"Copy", "copy", "Copy"},             {"Paste", "paste", "Paste"},
+    } buttons[] = {{"Open", "open", "Open Saved Query"},
+                   {"Save", "save", "Save/Export Query"},
+                   {"Print", "print", "Print"},
+                   {"email", "email", "Email this to a friend"},
+                   {"Copy", "copy", "Copy"},
+                   {"Paste", "paste", "Paste"},
                    {"Exit", "exit", "Exit"}};
     for (const auto& b : buttons) {
         QAction* action = Toolbar1->addAction(ImageList::programImage(QLatin1String(b.image)), QLatin1String(b.tip));
@@ -348,8 +351,8 @@ void frmQuery::cmdFind_Click()
     }
     if (db.Eof()) {
         BusyPointer::restore();
-        information(QStringLiteral(
-            "There were no verses matching your conditions. Try another word or another set of books."));
+        information(
+            QStringLiteral("There were no verses matching your conditions. Try another word or another set of books."));
         return;
     }
 
@@ -362,17 +365,23 @@ void frmQuery::cmdFind_Click()
         int fId = -1, fBook = -1, fChapter = -1, fVerse = -1, fBody = -1;
         for (int i = 0; i < rs.FieldCount(); ++i) {
             const QString name = rs.FieldName(i).toLower();
-            if (name == QLatin1String("id")) fId = i;
-            else if (name == QLatin1String("book")) fBook = i;
-            else if (name == QLatin1String("chapter")) fChapter = i;
-            else if (name == QLatin1String("verse")) fVerse = i;
-            else if (name == QLatin1String("body")) fBody = i;
+            if (name == QLatin1String("id"))
+                fId = i;
+            else if (name == QLatin1String("book"))
+                fBook = i;
+            else if (name == QLatin1String("chapter"))
+                fChapter = i;
+            else if (name == QLatin1String("verse"))
+                fVerse = i;
+            else if (name == QLatin1String("body"))
+                fBody = i;
         }
         while (!rs.Eof()) {
             const int book = rs.Field(fBook).toInt();
             const QString id = rs.Field(fId).toString();
-            const QString reference = (book >= 1 && book <= kBookCount ? gBookNames[book] : QString())
-                + QLatin1Char(' ') + rs.Field(fChapter).toString() + QLatin1Char(':') + rs.Field(fVerse).toString();
+            const QString reference = (book >= 1 && book <= kBookCount ? gBookNames[book] : QString()) +
+                                      QLatin1Char(' ') + rs.Field(fChapter).toString() + QLatin1Char(':') +
+                                      rs.Field(fVerse).toString();
             lstQuery->addItem(id, reference, {rs.Field(fBody).toString(), id});
             ++rows;
             rs.MoveNext();
@@ -386,7 +395,8 @@ void frmQuery::cmdFind_Click()
     sbStatus->setPanelText(1, QStringLiteral("Status: Creating display"));
     QApplication::processEvents();
     BusyPointer::restore();
-    sbStatus->setPanelText(1, QStringLiteral("Status: Ready with ") + QString::number(rows) + QStringLiteral(" finds."));
+    sbStatus->setPanelText(1,
+                           QStringLiteral("Status: Ready with ") + QString::number(rows) + QStringLiteral(" finds."));
     setWindowTitle(kCaption + QStringLiteral(" [Found:") + QString::number(rows) + QLatin1Char(']'));
 }
 
@@ -397,16 +407,15 @@ void frmQuery::lstQuery_ItemClick(QTreeWidgetItem* item)
     Busy busy;
     rtfQuery->setText(QStringLiteral("Formatting your request, please wait..."));
     const qint64 n = ListView::subItem(item, 2).toLongLong();
-    const QString sql = QStringLiteral("select * from tblmain where id>=") + QString::number(n - 3)
-        + QStringLiteral(" AND id <=") + QString::number(n + gVersesPerPage);
+    const QString sql = QStringLiteral("select * from tblmain where id>=") + QString::number(n - 3) +
+                        QStringLiteral(" AND id <=") + QString::number(n + gVersesPerPage);
     // The matching verse in bold: its own text, whatever the formatter made of it.
-    BibleVerses::MarksScope marks(*gBibleVerses,
-                                  {[n](qint64 id, const QString& text) {
-                                       QList<std::pair<qsizetype, qsizetype>> r;
-                                       if (id == n && !text.isEmpty()) r.append({0, text.size()});
-                                       return r;
-                                   },
-                                   QStringLiteral("\\b "), QStringLiteral("\\b0 ")});
+    BibleVerses::MarksScope marks(*gBibleVerses, {[n](qint64 id, const QString& text) {
+                                                      QList<std::pair<qsizetype, qsizetype>> r;
+                                                      if (id == n && !text.isEmpty()) r.append({0, text.size()});
+                                                      return r;
+                                                  },
+                                                  QStringLiteral("\\b "), QStringLiteral("\\b0 ")});
     rtfQuery->setTextRTF(gBibleVerses->GetVersesSQL(*m_queryDatabase, sql, 1));
 }
 
@@ -416,8 +425,8 @@ void frmQuery::lstQuery_DblClick()
     if (!item) return;
     const qint64 n = ListView::subItem(item, 2).toLongLong();
     if (n <= 0 || !gDatabase || !gBibleVerses) return;
-    const QString sql = QStringLiteral("select * from tblmain where id>=") + QString::number(n)
-        + QStringLiteral(" AND id <=") + QString::number(n + gVersesPerPage);
+    const QString sql = QStringLiteral("select * from tblmain where id>=") + QString::number(n) +
+                        QStringLiteral(" AND id <=") + QString::number(n + gVersesPerPage);
     const QString page = gBibleVerses->GetVersesSQL(*gDatabase, sql, 2);
     if (gMainForm) gMainForm->rtfMain->setTextRTF(page);
     close();
@@ -436,13 +445,20 @@ void frmQuery::sendKeys(int key)
 void frmQuery::Toolbar1_ButtonClick(const QString& key)
 {
     auto is = [&key](const char* k) { return key.compare(QLatin1String(k), Qt::CaseInsensitive) == 0; };
-    if (is("email")) SendEmail(rtfQuery->Text());
-    else if (is("Exit")) close();
-    else if (is("Open")) OpenVerses();
-    else if (is("Save")) SaveVerses();
-    else if (is("Print")) PrintVerses();
-    else if (is("Copy")) sendKeys(Qt::Key_C);
-    else if (is("Paste")) sendKeys(Qt::Key_V);
+    if (is("email"))
+        SendEmail(rtfQuery->Text());
+    else if (is("Exit"))
+        close();
+    else if (is("Open"))
+        OpenVerses();
+    else if (is("Save"))
+        SaveVerses();
+    else if (is("Print"))
+        PrintVerses();
+    else if (is("Copy"))
+        sendKeys(Qt::Key_C);
+    else if (is("Paste"))
+        sendKeys(Qt::Key_V);
 }
 
 void frmQuery::OpenVerses()
@@ -468,9 +484,12 @@ void frmQuery::loadQueryFile(const QString& path)
     SavedQuery query;
     const int fields = SavedQuery::readLines(path, lines) ? query.takeLines(lines) : 0;
     for (int f = 0; f < fields; ++f) {
-        if (f < 3) txtQuery[f]->setText(query.terms[f]);
-        else if (f < 5) setJoin(f - 3, query.joins[f - 3]);
-        else if (query.scope[f - 5]) optSearch[f - 5]->setChecked(true);
+        if (f < 3)
+            txtQuery[f]->setText(query.terms[f]);
+        else if (f < 5)
+            setJoin(f - 3, query.joins[f - 3]);
+        else if (query.scope[f - 5])
+            optSearch[f - 5]->setChecked(true);
     }
     if (fields < SavedQuery::kFieldCount) {
         information(QStringLiteral("The save Bible query is a bad format."));

@@ -42,17 +42,17 @@ public:
     static const QString kCaption;
 
     // ---- controls ----------------------------------------------------------
-    QToolBar* Toolbar1;                    // actions by key (objectName): Open, Save, Print, email, Copy, Paste, Exit
+    QToolBar* Toolbar1;  // actions by key (objectName): Open, Save, Print, email, Copy, Paste, Exit
     QGroupBox* farFind;
-    QVector<QRadioButton*> optSearch;      // "Old", "New", "Both Testaments", "Only This Book"
+    QVector<QRadioButton*> optSearch;  // "Old", "New", "Both Testaments", "Only This Book"
     QComboBox* cboBook;
     QGroupBox* Frame1;
-    QVector<QLineEdit*> txtQuery;          // terms 1-3 (objectName "txtQuery", property "Index")
-    QVector<QComboBox*> cboAndOr;          // "AND", "OR" left of terms 2 and 3
+    QVector<QLineEdit*> txtQuery;  // terms 1-3 (objectName "txtQuery", property "Index")
+    QVector<QComboBox*> cboAndOr;  // "AND", "OR" left of terms 2 and 3
     QPushButton* cmdFind;
     QPushButton* cmdClear;
     QPushButton* cmdClose;
-    KeyedSplitter* splitter;               // pane 0 the list, pane 1 the preview
+    KeyedSplitter* splitter;  // pane 0 the list, pane 1 the preview
     ListView* lstQuery;
     RichTextBox* rtfQuery;
     StatusBar* sbStatus;

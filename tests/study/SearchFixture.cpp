@@ -39,8 +39,10 @@ QStringList runs(const RichTextBox* box, const std::function<bool(const QTextCha
     for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next()) {
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment f = it.fragment();
-            if (pick(f.charFormat())) current += f.text();
-            else flush();
+            if (pick(f.charFormat()))
+                current += f.text();
+            else
+                flush();
         }
         flush();
     }
@@ -69,8 +71,9 @@ frmMain* SearchFixture::start()
     QList<QVariantList> rows;
     for (int i = 0; i < kWordCount; ++i)
         rows.append({QString::fromUtf8(kWords[i].text), kWords[i].book, kWords[i].chapter, kWords[i].verse});
-    if (!BibleFileWriter(biblePath()).execBound(
-            QStringLiteral("update tblMain set body = ? where book = ? and chapter = ? and verse = ?"), rows))
+    if (!BibleFileWriter(biblePath())
+             .execBound(QStringLiteral("update tblMain set body = ? where book = ? and chapter = ? and verse = ?"),
+                        rows))
         return nullptr;
     m_reader->markNoticesSeen();
     SaveSetting(QStringLiteral("options"), QStringLiteral("VersesPerPage"), QStringLiteral("5"));

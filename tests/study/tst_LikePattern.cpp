@@ -22,18 +22,30 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("problemPart");  // empty: accepted
-        QTest::newRow("plain") << "love" << "";
-        QTest::newRow("set") << "l[oi]ve" << "";
-        QTest::newRow("negated set") << "l[!i]ve" << "";
-        QTest::newRow("range") << "[a-f]ear" << "";
-        QTest::newRow("empty set") << "[]love" << "";
-        QTest::newRow("closing bracket alone") << "a]b" << "";
-        QTest::newRow("dash at the end of a set") << "[a-]x" << "";
-        QTest::newRow("only pattern characters") << "*?#" << "";
-        QTest::newRow("opening bracket alone") << "[abc" << "has no closing \"]\"";
-        QTest::newRow("bracket at the end") << "love[" << "has no closing \"]\"";
-        QTest::newRow("negated, unclosed") << "[!" << "has no closing \"]\"";
-        QTest::newRow("backward range") << "[z-a]" << "the range z-a";
+        QTest::newRow("plain") << "love"
+                               << "";
+        QTest::newRow("set") << "l[oi]ve"
+                             << "";
+        QTest::newRow("negated set") << "l[!i]ve"
+                                     << "";
+        QTest::newRow("range") << "[a-f]ear"
+                               << "";
+        QTest::newRow("empty set") << "[]love"
+                                   << "";
+        QTest::newRow("closing bracket alone") << "a]b"
+                                               << "";
+        QTest::newRow("dash at the end of a set") << "[a-]x"
+                                                  << "";
+        QTest::newRow("only pattern characters") << "*?#"
+                                                 << "";
+        QTest::newRow("opening bracket alone") << "[abc"
+                                               << "has no closing \"]\"";
+        QTest::newRow("bracket at the end") << "love["
+                                            << "has no closing \"]\"";
+        QTest::newRow("negated, unclosed") << "[!"
+                                           << "has no closing \"]\"";
+        QTest::newRow("backward range") << "[z-a]"
+                                        << "the range z-a";
     }
     // The engine refuses exactly the patterns we refuse, and the message
     // names the fault and the text.
@@ -56,23 +68,57 @@ private slots:
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");  // "start+length ..."
-        QTest::newRow("every case") << "lord" << "The LORD said unto my Lord, lord" << "4+4 22+4 28+4";
-        QTest::newRow("inside words") << "par" << "Spare the part" << "1+3 10+3";
-        QTest::newRow("one character") << "l?ve" << "love and live" << "0+4 9+4";
-        QTest::newRow("digit") << "b#" << "b1 b2 bx" << "0+2 3+2";
-        QTest::newRow("set") << "[ae]nd" << "and end ind" << "0+3 4+3";
-        QTest::newRow("negated set") << "[!a]nd" << "and end" << "4+3";
-        QTest::newRow("range") << "[k-m]ove" << "love move dove" << "0+4 5+4";
-        QTest::newRow("star, shortest") << "lo*e" << "love lore" << "0+4 5+4";
-        QTest::newRow("star alone marks nothing") << "*" << "abc" << "";
-        QTest::newRow("no overlaps") << "aa" << "aaaa a" << "0+2 2+2";
-        QTest::newRow("beyond ASCII") << "señor" << "SEÑOR and Señor" << "0+5 10+5";
-        QTest::newRow("regex characters are letters") << "a.b" << "axb a.b" << "4+3";
-        QTest::newRow("brackets of regex") << "(x)" << "x (x)" << "2+3";
-        QTest::newRow("backslash") << "a\\b" << "a\\b ab" << "0+3";
-        QTest::newRow("caret in a set") << "[^]x" << "^x ax" << "0+2";
-        QTest::newRow("empty set matches nothing more") << "[]lo" << "lo" << "0+2";
-        QTest::newRow("no match") << "hate" << "love" << "";
+        QTest::newRow("every case") << "lord"
+                                    << "The LORD said unto my Lord, lord"
+                                    << "4+4 22+4 28+4";
+        QTest::newRow("inside words") << "par"
+                                      << "Spare the part"
+                                      << "1+3 10+3";
+        QTest::newRow("one character") << "l?ve"
+                                       << "love and live"
+                                       << "0+4 9+4";
+        QTest::newRow("digit") << "b#"
+                               << "b1 b2 bx"
+                               << "0+2 3+2";
+        QTest::newRow("set") << "[ae]nd"
+                             << "and end ind"
+                             << "0+3 4+3";
+        QTest::newRow("negated set") << "[!a]nd"
+                                     << "and end"
+                                     << "4+3";
+        QTest::newRow("range") << "[k-m]ove"
+                               << "love move dove"
+                               << "0+4 5+4";
+        QTest::newRow("star, shortest") << "lo*e"
+                                        << "love lore"
+                                        << "0+4 5+4";
+        QTest::newRow("star alone marks nothing") << "*"
+                                                  << "abc"
+                                                  << "";
+        QTest::newRow("no overlaps") << "aa"
+                                     << "aaaa a"
+                                     << "0+2 2+2";
+        QTest::newRow("beyond ASCII") << "señor"
+                                      << "SEÑOR and Señor"
+                                      << "0+5 10+5";
+        QTest::newRow("regex characters are letters") << "a.b"
+                                                      << "axb a.b"
+                                                      << "4+3";
+        QTest::newRow("brackets of regex") << "(x)"
+                                           << "x (x)"
+                                           << "2+3";
+        QTest::newRow("backslash") << "a\\b"
+                                   << "a\\b ab"
+                                   << "0+3";
+        QTest::newRow("caret in a set") << "[^]x"
+                                        << "^x ax"
+                                        << "0+2";
+        QTest::newRow("empty set matches nothing more") << "[]lo"
+                                                        << "lo"
+                                                        << "0+2";
+        QTest::newRow("no match") << "hate"
+                                  << "love"
+                                  << "";
     }
     // The stretches marked are those the engine's like would match: each
     // stretch on its own matches, and a text with none doesn't match.

@@ -94,13 +94,13 @@ private slots:
         QTest::newRow("eight lines") << whole.mid(0, 8) << 8 << "a,b,c|1,1|0100";
         QTest::newRow("terms only") << whole.mid(0, 3) << 3 << "a,b,c|0,0|0010";
         QTest::newRow("empty file") << QStringList{} << 0 << ",,|0,0|0010";
-        QTest::newRow("join out of range") << QStringList{"a", "", "", "2", "0", "True", "", "", ""} << 3
-                                           << "a,,|0,0|0010";
+        QTest::newRow("join out of range")
+            << QStringList{"a", "", "", "2", "0", "True", "", "", ""} << 3 << "a,,|0,0|0010";
         QTest::newRow("negative join") << QStringList{"a", "", "", "0", "-1", "True", "", "", ""} << 4
                                        << "a,,|0,0|0010";
         // a join index is read by its numeric value
-        QTest::newRow("join with garbage after it") << QStringList{"a", "", "", "1x", "garbage", "x", "y", "z", "w"}
-                                                    << 9 << "a,,|1,0|0000";
+        QTest::newRow("join with garbage after it")
+            << QStringList{"a", "", "", "1x", "garbage", "x", "y", "z", "w"} << 9 << "a,,|1,0|0000";
     }
     void takeLines()
     {

@@ -16,8 +16,8 @@
 #include <QtTest>
 
 namespace {
-const QColor kHitColour(0, 0, 255);   // colour 2 of the prolog
-const QColor kRed(255, 0, 0);         // colour 6
+const QColor kHitColour(0, 0, 255);  // colour 2 of the prolog
+const QColor kRed(255, 0, 0);        // colour 6
 
 const QList<BibleFileWriter::Verse> kVerses = {
     {1, 1, 1, 1, QStringLiteral("Spare the part, said the LORD; the Lord's par.")},
@@ -39,18 +39,17 @@ QStringList runs(const RichTextBox& box, const std::function<bool(const QTextCha
     for (QTextBlock b = box.document()->begin(); b.isValid(); b = b.next()) {
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment f = it.fragment();
-            if (pick(f.charFormat())) current += f.text();
-            else flush();
+            if (pick(f.charFormat()))
+                current += f.text();
+            else
+                flush();
         }
         flush();
     }
     return out;
 }
 
-bool isHit(const QTextCharFormat& f)
-{
-    return f.fontWeight() >= QFont::Bold && f.foreground().color() == kHitColour;
-}
+bool isHit(const QTextCharFormat& f) { return f.fontWeight() >= QFont::Bold && f.foreground().color() == kHitColour; }
 bool isBold(const QTextCharFormat& f) { return f.fontWeight() >= QFont::Bold; }
 }  // namespace
 
@@ -63,9 +62,9 @@ class tst_VerseMarks : public QObject {
     QString markedPage(const QString& text)
     {
         const LikePattern pattern(text.toLower());
-        BibleVerses::MarksScope marks(
-            *gBibleVerses, {[&pattern](qint64, const QString& verse) { return pattern.ranges(verse); },
-                            QStringLiteral("\\b\\cf2 "), QStringLiteral("\\b0\\cf0 ")});
+        BibleVerses::MarksScope marks(*gBibleVerses,
+                                      {[&pattern](qint64, const QString& verse) { return pattern.ranges(verse); },
+                                       QStringLiteral("\\b\\cf2 "), QStringLiteral("\\b0\\cf0 ")});
         return gBibleVerses->GetVersesFromIDOnly(*m_db, 1, 4);
     }
 
@@ -150,19 +149,20 @@ private slots:
         QFETCH(QString, verse);
         RichTextBox box;
         {
-            BibleVerses::MarksScope marks(*gBibleVerses,
-                                          {[id](qint64 verseId, const QString& text) {
-                                               QList<std::pair<qsizetype, qsizetype>> r;
-                                               if (verseId == id) r.append({0, text.size()});
-                                               return r;
-                                           },
-                                           QStringLiteral("\\b "), QStringLiteral("\\b0 ")});
-            box.setTextRTF(gBibleVerses->GetVersesSQL(*m_db, QStringLiteral("select * from tblmain where id>=1 AND id <=5"), 1));
+            BibleVerses::MarksScope marks(*gBibleVerses, {[id](qint64 verseId, const QString& text) {
+                                                              QList<std::pair<qsizetype, qsizetype>> r;
+                                                              if (verseId == id) r.append({0, text.size()});
+                                                              return r;
+                                                          },
+                                                          QStringLiteral("\\b "), QStringLiteral("\\b0 ")});
+            box.setTextRTF(
+                gBibleVerses->GetVersesSQL(*m_db, QStringLiteral("select * from tblmain where id>=1 AND id <=5"), 1));
         }
         QStringList expected;
         // the verse runs on from its bold reference
         for (const auto& v : kVerses)
-            expected << QStringLiteral("Genesis 1:%1").arg(v.verse) + (v.id == id ? QLatin1Char(' ') + v.body : QString());
+            expected << QStringLiteral("Genesis 1:%1").arg(v.verse) +
+                            (v.id == id ? QLatin1Char(' ') + v.body : QString());
         QCOMPARE(runs(box, isBold), expected);
         QVERIFY(box.Text().contains(verse));
     }

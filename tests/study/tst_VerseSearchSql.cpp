@@ -65,17 +65,24 @@ private slots:
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("found");  // IDs on the fixture
         const QString head = QStringLiteral("select id, body from tblmain where body like '*");
-        QTest::newRow("old") << "love" << SearchScope::Old << 0 << head + "love*' and  book < 40" << "1 3 5";
-        QTest::newRow("new") << "LOVE" << SearchScope::New << 0 << head + "love*' and  book > 39" << "6";
-        QTest::newRow("both") << "Hate" << SearchScope::Both << 0 << head + "hate*'" << "4 5 7";
-        QTest::newRow("Exodus, glued to the quote") << "love" << SearchScope::ThisBook << 2
-                                                    << head + "love*'and  book =  2" << "3";
+        QTest::newRow("old") << "love" << SearchScope::Old << 0 << head + "love*' and  book < 40"
+                             << "1 3 5";
+        QTest::newRow("new") << "LOVE" << SearchScope::New << 0 << head + "love*' and  book > 39"
+                             << "6";
+        QTest::newRow("both") << "Hate" << SearchScope::Both << 0 << head + "hate*'"
+                              << "4 5 7";
+        QTest::newRow("Exodus, glued to the quote")
+            << "love" << SearchScope::ThisBook << 2 << head + "love*'and  book =  2"
+            << "3";
         QTest::newRow("two-digit book") << "hate" << SearchScope::ThisBook << 43 << head + "hate*'and  book =  43"
                                         << "7";
-        QTest::newRow("apostrophe doubled") << "Lord's" << SearchScope::Both << 0 << head + "lord''s*'" << "3";
+        QTest::newRow("apostrophe doubled") << "Lord's" << SearchScope::Both << 0 << head + "lord''s*'"
+                                            << "3";
         QTest::newRow("quote can't change the statement")
-            << "x' or 'a'='a" << SearchScope::Both << 0 << head + "x'' or ''a''=''a*'" << "";
-        QTest::newRow("wildcards kept") << "l?ve" << SearchScope::Both << 0 << head + "l?ve*'" << "1 3 5 6";
+            << "x' or 'a'='a" << SearchScope::Both << 0 << head + "x'' or ''a''=''a*'"
+            << "";
+        QTest::newRow("wildcards kept") << "l?ve" << SearchScope::Both << 0 << head + "l?ve*'"
+                                        << "1 3 5 6";
     }
     void findStatement()
     {
@@ -133,27 +140,32 @@ private slots:
         // love anywhere, hate in the Old Testament only
         QTest::newRow("love OR hate, Old")
             << QStringList{"love", "hate", ""} << QStringList{"OR", "AND"} << SearchScope::Old << 0
-            << head + "love*') OR tblmain.body like '*hate*'  and  (book < 40) " << "1 3 4 5 6";
+            << head + "love*') OR tblmain.body like '*hate*'  and  (book < 40) "
+            << "1 3 4 5 6";
         QTest::newRow("AND, New") << QStringList{"god", "world", ""} << QStringList{"AND", "AND"} << SearchScope::New
-                                  << 0 << head + "god*') AND tblmain.body like '*world*'  and  (book > 39) " << "6";
+                                  << 0 << head + "god*') AND tblmain.body like '*world*'  and  (book > 39) "
+                                  << "6";
         QTest::newRow("term 3 without term 2")
             << QStringList{"love", "", "hate"} << QStringList{"AND", "OR"} << SearchScope::Both << 0
-            << head + "love*') OR tblmain.body like '*hate*'" << "1 3 4 5 6 7";
+            << head + "love*') OR tblmain.body like '*hate*'"
+            << "1 3 4 5 6 7";
         QTest::newRow("Genesis") << QStringList{"the", "", ""} << QStringList{"AND", "AND"} << SearchScope::ThisBook
-                                 << 1 << head + "the*')  and (tblMain.book=1);" << "1 2";
+                                 << 1 << head + "the*')  and (tblMain.book=1);"
+                                 << "1 2";
         // (term 1 AND term 2) OR (term 3 AND scope)
         QTest::newRow("AND then OR, Old")
             << QStringList{"hate", "light", "father"} << QStringList{"AND", "OR"} << SearchScope::Old << 0
             << head + "hate*') AND tblmain.body like '*light*' OR tblmain.body like '*father*' and  (book < 40) "
             << "4";
-        QTest::newRow("apostrophe becomes an underscore")
-            << QStringList{"Lord's", "", ""} << QStringList{"AND", "AND"} << SearchScope::Both << 0
-            << head + "Lord_s*') " << "";
+        QTest::newRow("apostrophe becomes an underscore") << QStringList{"Lord's", "", ""} << QStringList{"AND", "AND"}
+                                                          << SearchScope::Both << 0 << head + "Lord_s*') "
+                                                          << "";
         QTest::newRow("question mark and star too")
-            << QStringList{"l?ve*", "", ""} << QStringList{"AND", "AND"} << SearchScope::Both << 0
-            << head + "l_ve_*') " << "";
+            << QStringList{"l?ve*", "", ""} << QStringList{"AND", "AND"} << SearchScope::Both << 0 << head + "l_ve_*') "
+            << "";
         QTest::newRow("digit and set kept") << QStringList{"l[oa]ve", "", ""} << QStringList{"AND", "AND"}
-                                            << SearchScope::Both << 0 << head + "l[oa]ve*') " << "1 3 5 6";
+                                            << SearchScope::Both << 0 << head + "l[oa]ve*') "
+                                            << "1 3 5 6";
     }
     void queryStatement()
     {

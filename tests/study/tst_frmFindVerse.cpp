@@ -93,9 +93,8 @@ private slots:
         QVERIFY(d.cmdNext->isDefault());
         QCOMPARE(d.cboBook->count(), 66);
         QStringList books = comboItems(d.cboBook), sorted = books;
-        std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
-            return a.compare(b, Qt::CaseInsensitive) < 0;
-        });
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
         QCOMPARE(books, sorted);
         QCOMPARE(d.cboBook->currentText(), gBookNames[1]);
         QVERIFY(d.optDirection[0]->isChecked());
@@ -282,10 +281,14 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");  // part of the one box shown; empty: none
         QTest::addColumn<int>("hits");
-        QTest::newRow("empty") << "" << "Please enter some text to search for." << 0;
-        QTest::newRow("unbalanced bracket") << "lo[ve" << "has no closing \"]\"" << 0;
-        QTest::newRow("backward range") << "[z-a]" << "runs backwards" << 0;
-        QTest::newRow("only pattern characters") << "*?*" << "" << 0;
+        QTest::newRow("empty") << ""
+                               << "Please enter some text to search for." << 0;
+        QTest::newRow("unbalanced bracket") << "lo[ve"
+                                            << "has no closing \"]\"" << 0;
+        QTest::newRow("backward range") << "[z-a]"
+                                        << "runs backwards" << 0;
+        QTest::newRow("only pattern characters") << "*?*"
+                                                 << "" << 0;
         QTest::newRow("pattern matching nothing") << "q#q" << kNoneFound << 0;
         QTest::newRow("huge text") << QString(100000, QLatin1Char('x')) << kNoneFound << 0;
     }
@@ -359,9 +362,12 @@ private slots:
             QCOMPARE(WindowRegistry::openWindow(QStringLiteral("ID_SearchVerses")), w);
             d->optDirection[1]->click();
             d->optSearch[0]->click();
-            if (how == QLatin1String("button")) d->cmdCancel->click();
-            else if (how == QLatin1String("escape")) QTest::keyClick(d, Qt::Key_Escape);
-            else WindowRegistry::openWindow(QStringLiteral("ID_SearchVerses"))->close();
+            if (how == QLatin1String("button"))
+                d->cmdCancel->click();
+            else if (how == QLatin1String("escape"))
+                QTest::keyClick(d, Qt::Key_Escape);
+            else
+                WindowRegistry::openWindow(QStringLiteral("ID_SearchVerses"))->close();
             QVERIFY(d->isUnloaded());
             QVERIFY(!d->isVisible());
         };

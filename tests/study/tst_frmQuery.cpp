@@ -40,7 +40,10 @@ const QString kNoVerses =
     QStringLiteral("There were no verses matching your conditions. Try another word or another set of books.");
 const QString kBadFormat = QStringLiteral("The save Bible query is a bad format.");
 
-QString setting(const char* key) { return GetSetting(QStringLiteral("query"), QLatin1String(key), QStringLiteral("<none>")); }
+QString setting(const char* key)
+{
+    return GetSetting(QStringLiteral("query"), QLatin1String(key), QStringLiteral("<none>"));
+}
 
 QStringList listedIds(const frmQuery& q)
 {
@@ -101,7 +104,10 @@ class tst_frmQuery : public QObject {
         q.cmdFind->click();
     }
     QStringList prompts() const { return fx->messages().prompts(); }
-    QString docs(const char* name) const { return fx->reader().env().documentsFolder() + QLatin1Char('/') + QLatin1String(name); }
+    QString docs(const char* name) const
+    {
+        return fx->reader().env().documentsFolder() + QLatin1Char('/') + QLatin1String(name);
+    }
 
 private slots:
     void init()
@@ -160,14 +166,14 @@ private slots:
         QTest::addColumn<int>("scope");
         QTest::addColumn<QString>("book");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("love OR hate within Old")
-            << QStringList{"love", "hate", ""} << 1 << 0 << 0 << ""
-            << "1:1:3 1:2:1 2:1:1 19:1:1 43:3:16 2:1:2";
-        QTest::newRow("term 3 with term 2 empty")
-            << QStringList{"love", "", "hate"} << 0 << 1 << 2 << ""
-            << "1:1:3 1:2:1 2:1:1 19:1:1 43:3:16 2:1:2 43:3:17";
-        QTest::newRow("AND, New") << QStringList{"god", "world", ""} << 0 << 0 << 1 << "" << "43:3:16";
-        QTest::newRow("only this book") << QStringList{"love", "", ""} << 0 << 0 << 3 << "Exodus" << "2:1:1";
+        QTest::newRow("love OR hate within Old") << QStringList{"love", "hate", ""} << 1 << 0 << 0 << ""
+                                                 << "1:1:3 1:2:1 2:1:1 19:1:1 43:3:16 2:1:2";
+        QTest::newRow("term 3 with term 2 empty") << QStringList{"love", "", "hate"} << 0 << 1 << 2 << ""
+                                                  << "1:1:3 1:2:1 2:1:1 19:1:1 43:3:16 2:1:2 43:3:17";
+        QTest::newRow("AND, New") << QStringList{"god", "world", ""} << 0 << 0 << 1 << ""
+                                  << "43:3:16";
+        QTest::newRow("only this book") << QStringList{"love", "", ""} << 0 << 0 << 3 << "Exodus"
+                                        << "2:1:1";
         QTest::newRow("a set") << QStringList{"[gh]ate", "", ""} << 0 << 0 << 2 << ""
                                << "2:1:2 19:1:1 43:3:17";
     }
@@ -195,8 +201,8 @@ private slots:
         const qint64 id = ListView::subItem(first, 2).toLongLong();
         objDatabase& db = *q.QueryDatabase();
         db.ExecuteSQL(QStringLiteral("select * from tblMain where id=%1").arg(id));
-        QCOMPARE(first->text(0), gBookNames[db.book().toInt()] + QLatin1Char(' ') + db.chapter().toString()
-                                     + QLatin1Char(':') + db.Verse().toString());
+        QCOMPARE(first->text(0), gBookNames[db.book().toInt()] + QLatin1Char(' ') + db.chapter().toString() +
+                                     QLatin1Char(':') + db.Verse().toString());
         QCOMPARE(ListView::subItem(first, 1), db.Body().toString());
     }
 
@@ -329,7 +335,7 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("term1");
         QTest::addColumn<int>("join1");
-        QTest::addColumn<int>("scope");      // the option selected after loading
+        QTest::addColumn<int>("scope");  // the option selected after loading
         QTest::addColumn<bool>("searched");
         QTest::newRow("eight lines") << QByteArray("love\r\nhate\r\n\r\n1\r\n0\r\nFalse\r\nTrue\r\nFalse\r\n") << "love"
                                      << 1 << 1 << false;
@@ -370,23 +376,42 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("written");  // the file written, or empty
         QTest::newRow("open other kind") << "open" << false << "x.txt"
-                                         << "Only QRY or RTF files can be loaded. They contain your saved query." << "";
-        QTest::newRow("open rtf") << "open" << false << "x.rtf" << "" << "";
+                                         << "Only QRY or RTF files can be loaded. They contain your saved query."
+                                         << "";
+        QTest::newRow("open rtf") << "open" << false << "x.rtf"
+                                  << ""
+                                  << "";
         QTest::newRow("save empty preview") << "save" << false << "x.rtf"
-                                            << "Please first search for some text. There is nothing to save." << "";
+                                            << "Please first search for some text. There is nothing to save."
+                                            << "";
         QTest::newRow("save other kind") << "save" << true << "x.pdf"
-                                         << "Please enter a value extension (.doc, .rtf, .txt, .qry)" << "";
-        QTest::newRow("save rtf") << "save" << true << "x.rtf" << "" << "x.rtf";
-        QTest::newRow("save doc") << "save" << true << "x.DOC" << "" << "x.DOC";
-        QTest::newRow("save without extension") << "save" << true << "x" << "" << "x.doc";
-        QTest::newRow("save txt") << "save" << true << "x.txt" << "" << "x.txt";
-        QTest::newRow("save qry to a missing folder") << "save" << true << "no/such/x.qry" << "Unable to save Query."
+                                         << "Please enter a value extension (.doc, .rtf, .txt, .qry)"
+                                         << "";
+        QTest::newRow("save rtf") << "save" << true << "x.rtf"
+                                  << ""
+                                  << "x.rtf";
+        QTest::newRow("save doc") << "save" << true << "x.DOC"
+                                  << ""
+                                  << "x.DOC";
+        QTest::newRow("save without extension") << "save" << true << "x"
+                                                << ""
+                                                << "x.doc";
+        QTest::newRow("save txt") << "save" << true << "x.txt"
+                                  << ""
+                                  << "x.txt";
+        QTest::newRow("save qry to a missing folder") << "save" << true << "no/such/x.qry"
+                                                      << "Unable to save Query."
                                                       << "";
         QTest::newRow("print empty preview") << "print" << false << ""
-                                             << "Please first search for some text. There is nothing to print." << "";
+                                             << "Please first search for some text. There is nothing to print."
+                                             << "";
         QTest::newRow("print without selection")
-            << "print" << true << "" << "Please highlight what you'd like to print (Press CTRL+A to highlight all)." << "";
-        QTest::newRow("print cancelled") << "print" << true << "select" << "" << "";
+            << "print" << true << ""
+            << "Please highlight what you'd like to print (Press CTRL+A to highlight all)."
+            << "";
+        QTest::newRow("print cancelled") << "print" << true << "select"
+                                         << ""
+                                         << "";
     }
     void openSavePrint()
     {
@@ -406,7 +431,8 @@ private slots:
         if (action == QLatin1String("open")) {
             QVERIFY(writeBytes(answerFile, "{\\rtf1\\ansi {\\b loaded} text}"));
             q.OpenVerses();
-            QCOMPARE(q.rtfQuery->Text(), file.endsWith(QLatin1String(".rtf")) ? QStringLiteral("loaded text") : QString());
+            QCOMPARE(q.rtfQuery->Text(),
+                     file.endsWith(QLatin1String(".rtf")) ? QStringLiteral("loaded text") : QString());
         } else if (action == QLatin1String("save")) {
             q.SaveVerses();
         } else {
@@ -417,8 +443,10 @@ private slots:
         QCOMPARE(prompts(), message.isEmpty() ? QStringList{} : QStringList{message});
         if (!written.isEmpty()) {
             const QByteArray bytes = readBytes(docs(written.toUtf8().constData()));
-            if (written.endsWith(QLatin1String(".txt"))) QVERIFY(QString::fromUtf8(bytes).contains(QStringLiteral("señor")));
-            else QVERIFY(bytes.startsWith("{\\rtf1"));
+            if (written.endsWith(QLatin1String(".txt")))
+                QVERIFY(QString::fromUtf8(bytes).contains(QStringLiteral("señor")));
+            else
+                QVERIFY(bytes.startsWith("{\\rtf1"));
         }
     }
 
@@ -486,9 +514,12 @@ private slots:
         m->RunToolCommand(QStringLiteral("ID_Query"));  // one instance
         QCOMPARE(WindowRegistry::openWindow(QStringLiteral("ID_Query")), q.data());
         q->txtQuery[0]->setText(QStringLiteral("closing"));
-        if (how == QLatin1String("exit")) q->Toolbar1_ButtonClick(QStringLiteral("EXIT"));
-        else if (how == QLatin1String("escape")) QTest::keyClick(q->txtQuery[0], Qt::Key_Escape);
-        else WindowRegistry::openWindow(QStringLiteral("ID_Query"))->close();
+        if (how == QLatin1String("exit"))
+            q->Toolbar1_ButtonClick(QStringLiteral("EXIT"));
+        else if (how == QLatin1String("escape"))
+            QTest::keyClick(q->txtQuery[0], Qt::Key_Escape);
+        else
+            WindowRegistry::openWindow(QStringLiteral("ID_Query"))->close();
         QCOMPARE(setting("text0"), QStringLiteral("closing"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!q);
@@ -608,8 +639,9 @@ private slots:
         int count = -1;
         QCOMPARE(sqlite3_open_v2(fx->biblePath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, "select count(*) from tblMain where body like '%the%'", -1, &st, nullptr) == SQLITE_OK
-            && sqlite3_step(st) == SQLITE_ROW)
+        if (sqlite3_prepare_v2(db, "select count(*) from tblMain where body like '%the%'", -1, &st, nullptr) ==
+                SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
             count = sqlite3_column_int(st, 0);
         sqlite3_finalize(st);
         sqlite3_close(db);
