@@ -5,6 +5,7 @@
 #include "core/objDatabase.h"
 
 #include <QStringView>
+#include <algorithm>
 #include "platform/services/SkipFailure.h"
 
 namespace {
@@ -104,6 +105,24 @@ QString BibleVerses::GetVersesSQL(objDatabase& MySet, const QString& SQL, qint32
     return BuildVersesRTF(MySet, ShowDem, nullptr, 0, 0, 0);
 }
 
+void BibleVerses::appendMarked(QString& out, QStringView text, qsizetype from, qsizetype to, int colour,
+                               const QList<std::pair<qsizetype, qsizetype>>& marks) const
+{
+    qsizetype pos = from;
+    for (const auto& [start, length] : marks) {
+        const qsizetype a = std::max(start, pos);
+        const qsizetype b = std::min(start + length, to);
+        if (a >= b) continue;
+        appendRtfText(out, text.mid(pos, a - pos));
+        out += m_marks.open;
+        appendRtfText(out, text.mid(a, b - a));
+        out += m_marks.close;
+        if (colour != 0) out += QLatin1String("\\cf") + QString::number(colour) + QLatin1Char(' ');
+        pos = b;
+    }
+    if (to > pos) appendRtfText(out, text.mid(pos, to - pos));
+}
+
 QString BibleVerses::BuildVersesRTF(objDatabase& MySet, qint32 ShowDem, qint32* ForcevId, qint16 ForcevStart,
                                     qint16 ForcevEnd, qint16 ForcevColor)
 {
@@ -177,15 +196,17 @@ QString BibleVerses::BuildVersesRTF(objDatabase& MySet, qint32 ShowDem, qint32* 
         // the text, split at the highlight before it is escaped
         body += QLatin1String("\\cf0 ");
         const qint64 length = text.size();
+        const QStringView t(text);
+        QList<std::pair<qsizetype, qsizetype>> marks;
+        if (m_marks.find) marks = m_marks.find(id, text);
         if (hlStart > 0 && hlEnd >= hlStart && hlEnd <= length + 1) {
-            const QStringView t(text);
-            appendRtfText(body, t.left(hlStart - 1));
+            appendMarked(body, t, 0, hlStart - 1, 0, marks);
             body += QLatin1String("\\cf") + QString::number(hlColour) + QLatin1Char(' ');
-            appendRtfText(body, t.mid(hlStart - 1, hlEnd - hlStart));
+            appendMarked(body, t, hlStart - 1, hlEnd - 1, hlColour, marks);
             body += QLatin1String("\\cf0 ");
-            appendRtfText(body, t.mid(hlEnd - 1));
+            appendMarked(body, t, hlEnd - 1, length, 0, marks);
         } else {
-            appendRtfText(body, text);
+            appendMarked(body, t, 0, length, 0, marks);
         }
         referenced = true;
 

@@ -3,7 +3,10 @@
 // RTF document of them (bold references, stored or forced highlights, notes
 // inline or collected in NotesRTF). Selecting verses moves the given store:
 // afterwards its current row is the first verse shown.
+#include <QList>
 #include <QString>
+#include <functional>
+#include <utility>
 
 class objDatabase;
 
@@ -44,11 +47,39 @@ public:
     // Refreshes the prolog from the current display settings.
     void DefineSettings();
 
+    // Marks inside the verse texts of the builds made while a MarksScope
+    // lives (the find dialog's hits, the query preview's matching verse):
+    // for a verse's ID and plain text, the stretches (start, length, in
+    // order) to put between open and close. Only the verse's own characters
+    // are marked, escaped as the rest of its text; a highlight's colour is
+    // restored after each mark.
+    struct VerseMarks {
+        std::function<QList<std::pair<qsizetype, qsizetype>>(qint64 id, const QString& text)> find;
+        QString open;
+        QString close;
+    };
+    // Sets the marks for the builds while it lives.
+    class MarksScope {
+    public:
+        MarksScope(BibleVerses& verses, VerseMarks marks) : m_verses(verses) { m_verses.m_marks = std::move(marks); }
+        ~MarksScope() { m_verses.m_marks = VerseMarks(); }
+        MarksScope(const MarksScope&) = delete;
+        MarksScope& operator=(const MarksScope&) = delete;
+
+    private:
+        BibleVerses& m_verses;
+    };
+
 private:
+    // Appends text[from, to) in colour (0 the text colour) with its marks.
+    void appendMarked(QString& out, QStringView text, qsizetype from, qsizetype to, int colour,
+                      const QList<std::pair<qsizetype, qsizetype>>& marks) const;
+
     QString BuildVersesRTF(objDatabase& MySet, qint32 ShowDem, qint32* ForcevId, qint16 ForcevStart,
                            qint16 ForcevEnd, qint16 ForcevColor);
 
     QString m_boldOn;
     QString m_boldOff;
     QString m_prolog;
+    VerseMarks m_marks;
 };

@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <sqlite3.h>
 
@@ -329,6 +330,23 @@ bool JetLike::foldUtf8(const char* text, int length, std::string& out)
     const auto* p = reinterpret_cast<const unsigned char*>(text);
     const auto& table = asciiFold();
     int i = 0;
+    // Eight ASCII bytes at a time: each of "A" to "Z" gets its 0x20 bit.
+    // No byte is 0x80 or above, so the additions carry into no other byte.
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    out.resize(static_cast<size_t>(length));
+    char* words = out.data();
+    while (i + 8 <= length) {
+        std::uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        if (w & kHigh) break;
+        const std::uint64_t fromA = w + (0x80 - 'A') * kOnes;
+        const std::uint64_t pastZ = w + (0x80 - 'Z' - 1) * kOnes;
+        w |= ((fromA ^ pastZ) & kHigh) >> 2;
+        std::memcpy(words + i, &w, 8);
+        i += 8;
+    }
+    out.resize(static_cast<size_t>(i));
     while (i < length) {
         const int runStart = i;
         while (i < length && p[i] < 0x80) ++i;

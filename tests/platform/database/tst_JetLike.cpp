@@ -145,6 +145,41 @@ private slots:
         QVERIFY(cmp("b", "A") > 0);
     }
 
+    // Folding takes plain ASCII eight bytes at a time: every length and
+    // every place of a capital, of the characters just outside "A"-"Z" and
+    // of a character beyond ASCII fold as one character at a time would.
+    void foldingInWholeWords_data()
+    {
+        QTest::addColumn<QString>("text");
+        const QString base = QStringLiteral("the word of the lord endureth");
+        for (int n = 0; n <= 20; ++n) QTest::addRow("length %d", n) << base.left(n);
+        for (int at : {0, 6, 7, 8, 9, 15, 16, 17}) {
+            for (const char* c : {"A", "Z", "@", "[", "`", "{", "\x7f", "\xc3\x89", "\xe2\x84\xaa"}) {
+                QString t = base;
+                t.replace(at, 1, QString::fromUtf8(c));
+                QTest::addRow("%s at %d", c, at) << t;
+            }
+        }
+        QTest::newRow("all capitals") << QStringLiteral("IN THE BEGINNING GOD CREATED THE HEAVEN");
+        QTest::newRow("Greek after ASCII") << QStringLiteral("abcdefghΛΟΓΟΣ ijklmnop QRSTUVWX");
+    }
+    void foldingInWholeWords()
+    {
+        QFETCH(QString, text);
+        QString expected;
+        for (char32_t c : text.toUcs4()) {
+            const char32_t f = c < 0x80 ? ((c >= U'A' && c <= U'Z') ? c + 32 : c) : QChar::toCaseFolded(c);
+            expected += QString::fromUcs4(&f, 1);
+        }
+        const QByteArray utf8 = text.toUtf8();
+        std::string out = "left over from before";
+        const bool ascii = JetLike::foldUtf8(utf8.constData(), int(utf8.size()), out);
+        QCOMPARE(QString::fromStdString(out), expected);
+        bool allAscii = true;
+        for (QChar c : text) allAscii = allAscii && c.unicode() < 0x80;
+        QCOMPARE(ascii, allAscii);
+    }
+
     void quotesInPatternsAndCriteria_data()
     {
         QTest::addColumn<QString>("sql");
