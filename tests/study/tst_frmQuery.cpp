@@ -552,13 +552,15 @@ private slots:
         QCOMPARE(q.lstQuery->itemCount(), 3);
         q.lstQuery_ItemClick(q.lstQuery->itemAt(0));
         QString mailed;
-        QTimer::singleShot(0, [&mailed] {
-            if (auto* e = qobject_cast<frmEmail*>(QApplication::activeModalWidget())) {
+        // The e-mail window goes through the modal runner, which the test answers.
+        fx->reader().onModal = [&mailed](QWidget* w) {
+            if (auto* e = qobject_cast<frmEmail*>(w)) {
                 mailed = e->Message;
                 e->reject();
             }
-        });
+        };
         q.Toolbar1_ButtonClick(QStringLiteral("email"));
+        fx->reader().onModal = {};
         QCOMPARE(mailed, q.rtfQuery->Text());
         QVERIFY(mailed.contains(QStringLiteral("hate")));
     }
