@@ -72,6 +72,7 @@ private slots:
     void rebuildKeepsNotesAndHighlights();
     void rebuildMovesHighlightsWithTheirWords_data();
     void rebuildMovesHighlightsWithTheirWords();
+    void rebuildKeepsAHighlightWhoseWordsAreGone();
     void failedUpdateLeavesTheFileAsItWas();
     void failedNewBuildLeavesNoFile();
     void unreadableFileIsMovedAsideNotDeleted();
@@ -222,6 +223,20 @@ void tst_DataFile::rebuildMovesHighlightsWithTheirWords()
     // A run that finds the file up to date moves nothing again.
     QCOMPARE(buildBible(bibleFolder(env), second).outcome, DataFile::Outcome::UpToDate);
     check();
+}
+
+void tst_DataFile::rebuildKeepsAHighlightWhoseWordsAreGone()
+{
+    TestEnv env;
+    const QString path =
+        buildBible(bibleFolder(env), {{1, 1, 1, QStringLiteral("In the beginning God created the heaven and the earth.")}}).path;
+    {
+        DbQuery db(path);
+        QVERIFY(db.exec(QStringLiteral("insert into tblHighlight values (1, 18, 29, '5')")));  // "God created"
+    }
+    QCOMPARE(buildBible(bibleFolder(env), {{1, 1, 1, QStringLiteral("In the beginning the earth.")}}).outcome,
+             DataFile::Outcome::Updated);
+    QCOMPARE(DbQuery(path).row(QStringLiteral("select ID, start, \"End\", Colour from tblHighlight")), (QVariantList{1, 18, 29, 5}));
 }
 
 void tst_DataFile::failedUpdateLeavesTheFileAsItWas()
