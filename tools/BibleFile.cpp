@@ -2,6 +2,36 @@
 
 #include "BuildError.h"
 #include "SqliteDb.h"
+#include "VerseText.h"
+
+namespace {
+// A highlight stands on a verse whose text changed: its positions follow
+// the words they covered (the rows still carry the verses' old IDs).
+void moveHighlightsWithTheirWords(SqliteDb& db)
+{
+    std::vector<QVariantList> highlights;
+    try {
+        highlights = db.rows(QStringLiteral(
+            "SELECT h.rowid, h.start, h.\"End\", p.body, m.body FROM tblHighlight h "
+            "JOIN temp.previousVerses p ON p.ID = h.ID "
+            "JOIN tblMain m ON m.book = p.book AND m.chapter = p.chapter AND m.verse = p.verse "
+            "WHERE p.body IS NOT NULL AND p.body <> m.body"));
+    } catch (const BuildError&) {
+        return;  // a table of another shape: its rows stay as they are
+    }
+    for (const QVariantList& h : highlights) {
+        bool startOk = false, endOk = false;
+        int start = h[1].toInt(&startOk), end = h[2].toInt(&endOk);
+        const int oldStart = start, oldEnd = end;
+        if (!startOk || !endOk || !VerseText::movedHighlight(h[3].toString(), h[4].toString(), start, end)) continue;
+        if (start == oldStart && end == oldEnd) continue;
+        db.exec(QStringLiteral("UPDATE tblHighlight SET start = %1, \"End\" = %2 WHERE rowid = %3")
+                    .arg(start)
+                    .arg(end)
+                    .arg(h[0].toLongLong()));
+    }
+}
+}  // namespace
 
 DataFile BibleFile::dataFile(const BibleInfo& info, const SourceVerses& verses)
 {
@@ -35,13 +65,18 @@ DataFile BibleFile::dataFile(const BibleInfo& info, const SourceVerses& verses)
     file.setCarryOver(
         [](SqliteDb& db) {
             db.exec(QStringLiteral("DROP TABLE IF EXISTS temp.previousVerses"));
-            try {
-                db.exec(QStringLiteral("CREATE TEMP TABLE previousVerses AS SELECT ID, book, chapter, verse FROM tblMain"));
-            } catch (const BuildError&) {
-                db.exec(QStringLiteral("CREATE TEMP TABLE previousVerses (ID, book, chapter, verse)"));  // no verses of the old shape: nothing to carry over
+            for (const char* columns : {"ID, book, chapter, verse, body", "ID, book, chapter, verse, NULL AS body"}) {
+                try {
+                    db.exec(QStringLiteral("CREATE TEMP TABLE previousVerses AS SELECT %1 FROM tblMain").arg(QLatin1String(columns)));
+                    return;
+                } catch (const BuildError&) {
+                    // an older shape: try with less
+                }
             }
+            db.exec(QStringLiteral("CREATE TEMP TABLE previousVerses (ID, book, chapter, verse, body)"));  // no verses of the old shape: nothing to carry over
         },
         [](SqliteDb& db) {
+            moveHighlightsWithTheirWords(db);
             db.exec(QStringLiteral(
                 "CREATE TEMP TABLE verseMoves AS SELECT p.ID AS oldID, m.ID AS newID FROM temp.previousVerses p "
                 "JOIN tblMain m ON m.book = p.book AND m.chapter = p.chapter AND m.verse = p.verse "

@@ -10,7 +10,9 @@
 //   tblNotes     the user's notes (ID, Note, Title), kept across builds
 //   tblHighlight the user's highlights (ID, start, End, Colour), kept
 // When the verses of an existing file change, the notes and highlights
-// move with their verses (found by book, chapter and verse).
+// move with their verses (found by book, chapter and verse), and a
+// highlight on a verse whose text changed moves with the words it covered
+// (VerseText::movedHighlight).
 #include "DataFile.h"
 #include "SourceVerse.h"
 

@@ -7,6 +7,7 @@
 #include "UtilsFile.h"
 #include "UtilsReferenceTables.h"
 #include "VerseListFixer.h"
+#include "VerseText.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -97,11 +98,16 @@ bool DataBuilder::buildBible(const BibleSource& source, QTextStream& out, QTextS
         }
         VerseListFixer::Report fixes = VerseListFixer::fix(verses, reference);
         if (verses.empty()) throw BuildError(QStringLiteral("no verses"));
+        const VerseText::Report text = VerseText::finish(verses);
+        if (text.residueVerses)
+            err << name << ": warning: " << text.residueVerses << " verses are not plain text, e.g. "
+                << text.residueExamples.join(QStringLiteral("; ")) << Qt::endl;
 
         DataFile::Result result = BibleFile::dataFile(source.info, verses).build(m_options.outFolder);
         QString what = QStringLiteral("%1 verses").arg(verses.size());
         if (fixes.emptyDropped) what += QStringLiteral(", %1 empty verses left out").arg(fixes.emptyDropped);
         if (fixes.duplicatesDropped) what += QStringLiteral(", %1 repeated verses left out").arg(fixes.duplicatesDropped);
+        if (text.apostrophesFolded) what += QStringLiteral(", %1 apostrophes in words typed as \"'\"").arg(text.apostrophesFolded);
         if (!fixes.renumbered.isEmpty())
             what += QStringLiteral(", %1 chapters numbered again without the source's holes (%2)")
                         .arg(fixes.renumbered.size())

@@ -7,6 +7,69 @@ namespace {
 constexpr QChar softBreak(u'\x1f');
 constexpr QChar dropBreak(u'\x1e');
 
+constexpr QChar pilcrow(u'\u00b6');
+
+// The divine name is printed in capitals wherever the source marks it,
+// whatever markup encloses it; a possessive ending ("LORD’s") keeps its case.
+class DivineName {
+public:
+    void open()
+    {
+        ++m_depth;
+        m_afterApostrophe = false;
+    }
+    void close()
+    {
+        if (m_depth > 0) --m_depth;
+    }
+    QChar shape(QChar c)
+    {
+        if (m_depth == 0) return c;
+        if (c == u'\'' || c == u'\u2019') {
+            m_afterApostrophe = true;
+            return c;
+        }
+        if (!c.isLetter()) {
+            m_afterApostrophe = false;
+            return c;
+        }
+        return m_afterApostrophe ? c : c.toUpper();
+    }
+
+private:
+    int m_depth = 0;
+    bool m_afterApostrophe = false;
+};
+
+// A character code of the USFM markup some modules keep inside their OSIS
+// text: "\nd " opens the divine name, "\nd*" closes it, "\+nd" the same
+// nested. The codes go; a blank after an opening code belongs to it.
+struct CharacterCode {
+    QStringView name;      // empty: not a code, the backslash is text
+    bool closing = false;
+    qsizetype end = 0;     // the position after the code
+};
+
+CharacterCode parseCharacterCode(QStringView s, qsizetype pos)
+{
+    CharacterCode code;
+    qsizetype i = pos + 1;
+    if (i < s.size() && s[i] == u'+') ++i;
+    const qsizetype first = i;
+    while (i < s.size() && s[i].unicode() < 128 && s[i].isLetter()) ++i;
+    if (i == first) return code;
+    code.name = s.mid(first, i - first);
+    while (i < s.size() && s[i].isDigit()) ++i;  // a level, as in "\q2"
+    if (i < s.size() && s[i] == u'*') {
+        code.closing = true;
+        ++i;
+    } else if (i < s.size() && s[i] == u' ') {
+        ++i;
+    }
+    code.end = i;
+    return code;
+}
+
 bool isDroppedElement(QStringView name)
 {
     return name == u"note" || name == u"title" || name == u"speaker";
@@ -141,6 +204,7 @@ QString OsisText::plainText(QStringView osis)
     QString raw;
     raw.reserve(osis.size());
     int dropDepth = 0;
+    DivineName divine;
     qsizetype i = 0;
     while (i < osis.size()) {
         QChar c = osis[i];
@@ -158,6 +222,8 @@ QString OsisText::plainText(QStringView osis)
                     ++dropDepth;
                 }
                 raw += dropBreak;
+            } else if (dropDepth == 0 && tag.name == u"divineName") {
+                if (!tag.selfClosing) tag.closing ? divine.close() : divine.open();
             } else if (dropDepth == 0 && !isInlineElement(tag.name)) {
                 raw += softBreak;
             }
@@ -167,12 +233,27 @@ QString OsisText::plainText(QStringView osis)
             ++i;
             continue;
         }
+        if (c == u'\\') {
+            CharacterCode code = parseCharacterCode(osis, i);
+            if (!code.name.isEmpty()) {
+                if (code.name == u"nd") code.closing ? divine.close() : divine.open();
+                i = code.end;
+                continue;
+            }
+        }
         if (c == u'&') {
+            const qsizetype from = raw.size();
             i = appendEntity(osis, i, raw);
+            for (qsizetype k = from; k < raw.size(); ++k) raw[k] = divine.shape(raw[k]);
             continue;
         }
-        if (c == u'\u00b6') c = u' ';  // pilcrow
-        raw += c;
+        if (c == pilcrow) {
+            raw += pilcrow;
+            raw += u' ';  // the mark stands before its paragraph's first word
+            ++i;
+            continue;
+        }
+        raw += divine.shape(c);
         ++i;
     }
 

@@ -5,13 +5,17 @@
 // - Notes, titles (also canonical psalm titles) and speaker labels are
 //   dropped with their content.
 // - Word-level markup (<w>, <transChange>, <q>, <divineName>, <seg>,
-//   <foreign> ...) is dropped, its text kept as it stands.
+//   <foreign> ...) is dropped, its text kept as it stands; the divine name
+//   is written in capitals ("LORD", "LORD’s") wherever it is marked, also
+//   inside other markup.
+// - USFM character codes left in the text ("\nd JEHOVAH</divineName>")
+//   go; "\nd" marks the divine name like <divineName>.
 // - Structural markup (paragraphs, lines, milestones) stands for a word
 //   break: a blank, unless a blank or punctuation is already there.
 // - The end of a book ends the verse: whatever follows it (a glossary,
 //   the next book's introduction) is cut.
-// - Pilcrows go; entities are decoded; runs of blanks become one blank;
-//   the text is trimmed.
+// - A paragraph mark "¶" stays, followed by one blank; entities are
+//   decoded; runs of blanks become one blank; the text is trimmed.
 #include <QString>
 #include <QStringView>
 

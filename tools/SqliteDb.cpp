@@ -77,6 +77,38 @@ qint64 SqliteDb::integer(const QString& sql)
     fail(sql);
 }
 
+std::vector<QVariantList> SqliteDb::rows(const QString& sql)
+{
+    int rc = 0;
+    Statement st(m_db, sql.toUtf8(), &rc);
+    if (rc != SQLITE_OK) fail(sql);
+    std::vector<QVariantList> result;
+    const int columns = sqlite3_column_count(st.get());
+    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+        QVariantList row;
+        row.reserve(columns);
+        for (int i = 0; i < columns; ++i) {
+            switch (sqlite3_column_type(st.get(), i)) {
+            case SQLITE_INTEGER:
+                row << qint64(sqlite3_column_int64(st.get(), i));
+                break;
+            case SQLITE_FLOAT:
+                row << sqlite3_column_double(st.get(), i);
+                break;
+            case SQLITE_NULL:
+                row << QVariant();
+                break;
+            default:
+                row << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), i)),
+                                         sqlite3_column_bytes(st.get(), i));
+            }
+        }
+        result.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) fail(sql);
+    return result;
+}
+
 bool SqliteDb::hasTable(const QString& name)
 {
     int rc = 0;

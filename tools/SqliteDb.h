@@ -26,6 +26,8 @@ public:
     // The first column of the first row as a number (0 without a row).
     qint64 integer(const QString& sql);
     bool hasTable(const QString& name);
+    // Every row of a query, each row's values in column order.
+    std::vector<QVariantList> rows(const QString& sql);
     // Adds the rows to the table; each row's values in column order.
     void insert(const QString& table, const std::vector<QVariantList>& rows);
 

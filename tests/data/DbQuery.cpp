@@ -17,6 +17,22 @@ DbQuery::~DbQuery()
     if (m_db) sqlite3_close(m_db);
 }
 
+namespace {
+QVariantList currentRow(sqlite3_stmt* st)
+{
+    QVariantList result;
+    for (int i = 0; i < sqlite3_column_count(st); ++i) {
+        switch (sqlite3_column_type(st, i)) {
+        case SQLITE_INTEGER: result << QVariant(qint64(sqlite3_column_int64(st, i))); break;
+        case SQLITE_NULL: result << QVariant(); break;
+        default:
+            result << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)), sqlite3_column_bytes(st, i));
+        }
+    }
+    return result;
+}
+}  // namespace
+
 QVariantList DbQuery::row(const QString& sql)
 {
     QVariantList result;
@@ -27,15 +43,26 @@ QVariantList DbQuery::row(const QString& sql)
         m_error = QString::fromUtf8(sqlite3_errmsg(m_db));
         return result;
     }
-    if (sqlite3_step(st) == SQLITE_ROW) {
-        for (int i = 0; i < sqlite3_column_count(st); ++i) {
-            switch (sqlite3_column_type(st, i)) {
-            case SQLITE_INTEGER: result << QVariant(qint64(sqlite3_column_int64(st, i))); break;
-            case SQLITE_NULL: result << QVariant(); break;
-            default:
-                result << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)), sqlite3_column_bytes(st, i));
-            }
-        }
+    if (sqlite3_step(st) == SQLITE_ROW) result = currentRow(st);
+    sqlite3_finalize(st);
+    return result;
+}
+
+std::vector<QVariantList> DbQuery::rows(const QString& sql)
+{
+    std::vector<QVariantList> result;
+    if (!m_db) return result;
+    sqlite3_stmt* st = nullptr;
+    QByteArray utf8 = sql.toUtf8();
+    if (sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &st, nullptr) != SQLITE_OK) {
+        m_error = QString::fromUtf8(sqlite3_errmsg(m_db));
+        return result;
+    }
+    int rc = SQLITE_OK;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) result.push_back(currentRow(st));
+    if (rc != SQLITE_DONE) {
+        m_error = QString::fromUtf8(sqlite3_errmsg(m_db));
+        result.clear();
     }
     sqlite3_finalize(st);
     return result;

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <vector>
 
 struct sqlite3;
 
@@ -19,6 +20,8 @@ public:
     QString error() const { return m_error; }
 
     QVariantList row(const QString& sql);
+    // Every row; empty on a failure (see error()).
+    std::vector<QVariantList> rows(const QString& sql);
     QVariant value(const QString& sql);
     qint64 number(const QString& sql) { return value(sql).toLongLong(); }
     QString text(const QString& sql) { return value(sql).toString(); }

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -42,6 +43,48 @@ QString verseSql(int book, int chapter, int verse)
     return QStringLiteral("select body from tblMain where book=%1 and chapter=%2 and verse=%3").arg(book).arg(chapter).arg(verse);
 }
 
+// Every verse is plain text: nothing of its source's markup (backslash
+// codes, tags, entities, Strong's numbers), single blanks between words and
+// none at the edges, a paragraph mark followed by its blank, and the
+// apostrophe inside a word the one a user types.
+void checkPlainText(DbQuery& db)
+{
+    static const struct {
+        const char* what;
+        QRegularExpression pattern;
+    } faults[] = {
+        {"an empty text", QRegularExpression(QStringLiteral("^$"))},
+        {"a backslash code", QRegularExpression(QStringLiteral("\\\\"))},
+        {"an angle bracket", QRegularExpression(QStringLiteral("[<>]"))},
+        {"an entity", QRegularExpression(QStringLiteral("&(#[0-9]+|#[xX][0-9a-fA-F]+|[A-Za-z][A-Za-z0-9]*);"))},
+        {"a Strong's number", QRegularExpression(QStringLiteral("strong:[GH][0-9]"))},
+        {"a doubled blank", QRegularExpression(QStringLiteral("  "))},
+        {"a blank at an edge", QRegularExpression(QStringLiteral("^\\s|\\s$"))},
+        {"white space other than a blank, or a control character",
+         QRegularExpression(QStringLiteral("[\\t\\n\\r\\x{0}-\\x{1f}\\x{7f}\\x{a0}\\x{ad}\\x{2000}-\\x{200f}\\x{2028}\\x{2029}\\x{feff}]"))},
+        {"a paragraph mark without its blank", QRegularExpression(QStringLiteral("¶(?! \\S)"))},
+        {"a typographic apostrophe inside a word", QRegularExpression(QStringLiteral("\\p{L}\\x{2019}\\p{L}"))},
+    };
+    const std::vector<QVariantList> verses = db.rows(QStringLiteral("select book, chapter, verse, body from tblMain order by ID"));
+    QVERIFY2(verses.size() > 31000, qPrintable(db.error()));
+    QStringList found;
+    qsizetype count = 0;
+    for (const QVariantList& v : verses) {
+        const QString body = v[3].toString();
+        for (const auto& fault : faults) {
+            if (!fault.pattern.match(body).hasMatch()) continue;
+            if (++count <= 5)
+                found << QStringLiteral("%1:%2:%3 has %4: %5")
+                             .arg(v[0].toInt())
+                             .arg(v[1].toInt())
+                             .arg(v[2].toInt())
+                             .arg(QLatin1String(fault.what), body.left(120));
+            break;
+        }
+    }
+    QVERIFY2(count == 0, qPrintable(QStringLiteral("%1 verses are not plain text, e.g.\n  %2").arg(count).arg(found.join(QStringLiteral("\n  ")))));
+}
+
 // What every Bible file must hold, whatever its text.
 void checkLayout(const QString& fileName)
 {
@@ -75,10 +118,7 @@ void checkLayout(const QString& fileName)
     QCOMPARE(db.number(QStringLiteral("select count(distinct book) from tblMain")), 66);
     QCOMPARE(db.number(QStringLiteral("select count(*) from (select min(verse) m from tblMain group by book, chapter) where m <> 1")), 0);
 
-    // Plain text: no markup, no pilcrows, single blanks, trimmed, never empty.
-    QCOMPARE(db.number(QStringLiteral("select count(*) from tblMain where body glob '*[<>]*' or body like '%¶%' "
-                                      "or body like '%  %' or body <> trim(body) or body = '' or body glob '*strong:[GH][0-9]*'")),
-             0);
+    checkPlainText(db);
 }
 }  // namespace
 
@@ -88,6 +128,8 @@ private slots:
     void kjv();
     void otherBibles_data();
     void otherBibles();
+    void apostropheAsTyped_data();
+    void apostropheAsTyped();
 };
 
 void tst_BuiltBibles::kjv()
@@ -107,9 +149,15 @@ void tst_BuiltBibles::kjv()
     QCOMPARE(db.number(QStringLiteral("select count(*) from tblMain where book<=39")), 23145);
 
     QCOMPARE(db.text(verseSql(1, 1, 1)), QStringLiteral("In the beginning God created the heaven and the earth."));
+    // The paragraph mark of the printed KJV opens its verse, with a blank.
     QCOMPARE(db.text(verseSql(43, 3, 16)),
-             QStringLiteral("For God so loved the world, that he gave his only begotten Son, that whosoever believeth in him "
+             QStringLiteral("¶ For God so loved the world, that he gave his only begotten Son, that whosoever believeth in him "
                             "should not perish, but have everlasting life."));
+    QCOMPARE(db.text(verseSql(1, 1, 6)),
+             QStringLiteral("¶ And God said, Let there be a firmament in the midst of the waters, and let it divide the waters "
+                            "from the waters."));
+    QCOMPARE(db.number(QStringLiteral("select count(*) from tblMain where body like '¶ %'")), 2970);
+    QCOMPARE(db.number(QStringLiteral("select count(*) from tblMain where instr(body, '¶') > 1")), 0);
     QCOMPARE(db.text(verseSql(66, 22, 21)), QStringLiteral("The grace of our Lord Jesus Christ be with you all. Amen."));
     // Words that the KJV prints in italics are part of the text.
     QCOMPARE(db.text(verseSql(1, 1, 2)),
@@ -119,6 +167,24 @@ void tst_BuiltBibles::kjv()
     QCOMPARE(db.text(verseSql(19, 3, 1)),
              QStringLiteral("LORD, how are they increased that trouble me! many are they that rise up against me."));
     QCOMPARE(db.text(verseSql(19, 119, 1)), QStringLiteral("Blessed are the undefiled in the way, who walk in the law of the LORD."));
+    // The divine name in capitals wherever the module marks it, also where a
+    // markup code of its source stood or other markup encloses it.
+    QCOMPARE(db.text(verseSql(2, 6, 3)),
+             QStringLiteral("And I appeared unto Abraham, unto Isaac, and unto Jacob, by the name of God Almighty, but by my "
+                            "name JEHOVAH was I not known to them."));
+    QCOMPARE(db.text(verseSql(4, 23, 15)),
+             QStringLiteral("And he said unto Balak, Stand here by thy burnt offering, while I meet the LORD yonder."));
+    QCOMPARE(db.text(verseSql(9, 16, 7)),
+             QStringLiteral("But the LORD said unto Samuel, Look not on his countenance, or on the height of his stature; "
+                            "because I have refused him: for the LORD seeth not as man seeth; for man looketh on the outward "
+                            "appearance, but the LORD looketh on the heart."));
+    QVERIFY(db.text(verseSql(19, 68, 4)).contains(QStringLiteral("by his name JAH, and rejoice")));
+    QVERIFY(db.text(verseSql(2, 17, 16)).startsWith(QStringLiteral("For he said, Because the LORD hath sworn")));
+    for (const char* verse : {"book=5 and chapter=16 and verse=10", "book=5 and chapter=33 and verse=12",
+                              "book=9 and chapter=3 and verse=17"}) {
+        const QString body = db.text(QStringLiteral("select body from tblMain where %1").arg(QLatin1String(verse)));
+        QVERIFY2(body.contains(QStringLiteral("the LORD")) && !body.contains(QStringLiteral("Lord")), qPrintable(body));
+    }
     QCOMPARE(db.number(QStringLiteral("select ID from tblMain where book=66 and chapter=22 and verse=21")), 31102);
     QCOMPARE(db.number(QStringLiteral("select ID from tblMain where book=40 and chapter=1 and verse=1")), 23146);
 }
@@ -164,6 +230,35 @@ void tst_BuiltBibles::otherBibles()
     QCOMPARE(db.text(verseSql(1, 1, 1)), genesis);
     QCOMPARE(db.text(verseSql(66, 22, 21)), revelation);
     QVERIFY(db.number(QStringLiteral("select count(*) from tblMain")) > 31000);
+}
+
+// The apostrophe a user types finds the words that hold one.
+void tst_BuiltBibles::apostropheAsTyped_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("sourcePresent");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("KJV") << "kjv.mdb" << true << "Am I my brother's keeper?";
+    QTest::newRow("WEB") << "web.mdb" << swordModuleInstalled(QStringLiteral("engWEB2015eb")) << "Am I my brother's keeper?";
+    QTest::newRow("ASV") << "asv.mdb" << openBiblesFetched() << "am I my brother's keeper?";
+}
+
+void tst_BuiltBibles::apostropheAsTyped()
+{
+    QFETCH(QString, fileName);
+    QFETCH(bool, sourcePresent);
+    QFETCH(QString, words);
+    const QString path = QDir(bibleFolder()).filePath(fileName);
+    if (!QFileInfo::exists(path)) {
+        if (!sourcePresent) QSKIP("neither the file nor its source is installed");
+        QFAIL(qPrintable(QStringLiteral("%1 is missing although its source is installed").arg(path)));
+    }
+    DbQuery db(path);
+    QString pattern = words;
+    pattern.replace(u'\'', QStringLiteral("''"));
+    QCOMPARE(db.text(QStringLiteral("select group_concat(book || ':' || chapter || ':' || verse) from tblMain "
+                                    "where body like '%%1%'").arg(pattern)),
+             QStringLiteral("1:4:9"));
 }
 
 QTEST_GUILESS_MAIN(tst_BuiltBibles)

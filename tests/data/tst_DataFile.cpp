@@ -70,6 +70,9 @@ private slots:
     void newBibleFileHasTheProgramsLayout();
     void rebuildKeepsNotesAndHighlights_data();
     void rebuildKeepsNotesAndHighlights();
+    void rebuildMovesHighlightsWithTheirWords_data();
+    void rebuildMovesHighlightsWithTheirWords();
+    void rebuildKeepsAHighlightWhoseWordsAreGone();
     void failedUpdateLeavesTheFileAsItWas();
     void failedNewBuildLeavesNoFile();
     void unreadableFileIsMovedAsideNotDeleted();
@@ -161,6 +164,79 @@ void tst_DataFile::rebuildKeepsNotesAndHighlights()
     QCOMPARE(buildBible(bibleFolder(env), second).outcome, DataFile::Outcome::UpToDate);
     checkUserRows(path, id);
     QCOMPARE(QDir(bibleFolder(env)).entryList(QDir::Files), QStringList{QStringLiteral("kjv.mdb")});
+}
+
+void tst_DataFile::rebuildMovesHighlightsWithTheirWords_data()
+{
+    QTest::addColumn<QString>("oldBody");  // of Genesis 1:6
+    QTest::addColumn<QString>("newBody");
+    QTest::addColumn<QString>("word");     // highlighted before the rebuild
+    QTest::addColumn<bool>("verseBefore"); // a verse added before it: its ID moves too
+
+    const QString gen16 = QStringLiteral("And God said, Let there be a firmament in the midst of the waters.");
+    QTest::newRow("paragraph mark gained") << gen16 << QStringLiteral("¶ ") + gen16 << "God" << false;
+    QTest::newRow("paragraph mark gained, verse added before") << gen16 << QStringLiteral("¶ ") + gen16 << "God" << true;
+    QTest::newRow("paragraph mark and apostrophe") << QStringLiteral("Am I my brother’s keeper?")
+                                                   << QStringLiteral("¶ Am I my brother's keeper?") << "keeper" << false;
+    QTest::newRow("markup code gone") << QStringLiteral("but by my name \\nd JEHOVAH was I not known to them.")
+                                      << QStringLiteral("but by my name JEHOVAH was I not known to them.") << "JEHOVAH" << false;
+    QTest::newRow("divine name in capitals") << QStringLiteral("while I meet the Lord yonder.")
+                                             << QStringLiteral("while I meet the LORD yonder.") << "yonder" << false;
+}
+
+void tst_DataFile::rebuildMovesHighlightsWithTheirWords()
+{
+    QFETCH(QString, oldBody);
+    QFETCH(QString, newBody);
+    QFETCH(QString, word);
+    QFETCH(bool, verseBefore);
+
+    const QString gen11 = fixture().front().body;
+    SourceVerses first{{1, 1, 1, gen11}, {1, 1, 6, oldBody}};
+    TestEnv env;
+    const QString path = buildBible(bibleFolder(env), first).path;
+    const int start = int(oldBody.indexOf(word)) + 1;
+    {
+        DbQuery db(path);
+        QVERIFY(db.exec(QStringLiteral("insert into tblNotes values (2, 'firmament', 'Genesis 1:6')")));
+        QVERIFY(db.exec(QStringLiteral("insert into tblHighlight values (2, %1, %2, '7')").arg(start).arg(start + word.size())));
+        QVERIFY(db.exec(QStringLiteral("insert into tblHighlight values (1, 4, 13, '3')")));  // "beginning", a verse that stays
+    }
+
+    SourceVerses second{{1, 1, 1, gen11}, {1, 1, 6, newBody}};
+    if (verseBefore) second.insert(second.begin() + 1, {1, 1, 5, QStringLiteral("And God called the light Day.")});
+    QCOMPARE(buildBible(bibleFolder(env), second).outcome, DataFile::Outcome::Updated);
+
+    auto check = [&] {
+        DbQuery db(path);
+        const qint64 id = verseBefore ? 3 : 2;
+        QCOMPARE(db.row(QStringLiteral("select h.ID, h.Colour, m.verse, n.Note from tblHighlight h join tblMain m on m.ID = h.ID "
+                                       "join tblNotes n on n.ID = h.ID where h.Colour = 7")),
+                 (QVariantList{id, 7, 6, QStringLiteral("firmament")}));
+        const QVariantList moved = db.row(QStringLiteral("select start, \"End\" from tblHighlight where ID = %1").arg(id));
+        const int newStart = moved.value(0).toInt(), newEnd = moved.value(1).toInt();
+        QCOMPARE(newBody.mid(newStart - 1, newEnd - newStart), word);
+        QCOMPARE(db.row(QStringLiteral("select start, \"End\" from tblHighlight where ID = 1")), (QVariantList{4, 13}));
+        QCOMPARE(db.number(QStringLiteral("select count(*) from tblHighlight")), 2);
+    };
+    check();
+    // A run that finds the file up to date moves nothing again.
+    QCOMPARE(buildBible(bibleFolder(env), second).outcome, DataFile::Outcome::UpToDate);
+    check();
+}
+
+void tst_DataFile::rebuildKeepsAHighlightWhoseWordsAreGone()
+{
+    TestEnv env;
+    const QString path =
+        buildBible(bibleFolder(env), {{1, 1, 1, QStringLiteral("In the beginning God created the heaven and the earth.")}}).path;
+    {
+        DbQuery db(path);
+        QVERIFY(db.exec(QStringLiteral("insert into tblHighlight values (1, 18, 29, '5')")));  // "God created"
+    }
+    QCOMPARE(buildBible(bibleFolder(env), {{1, 1, 1, QStringLiteral("In the beginning the earth.")}}).outcome,
+             DataFile::Outcome::Updated);
+    QCOMPARE(DbQuery(path).row(QStringLiteral("select ID, start, \"End\", Colour from tblHighlight")), (QVariantList{1, 18, 29, 5}));
 }
 
 void tst_DataFile::failedUpdateLeavesTheFileAsItWas()

@@ -24,7 +24,33 @@ void tst_OsisText::plainText_data()
     QTest::newRow("added words") << R"(darkness <transChange type="added">was</transChange> upon)" << "darkness was upon";
     QTest::newRow("nested word markup") << R"(love <transChange type="added"><w lemma="strong:G2316">of God</w></transChange>, because)"
                                         << "love of God, because";
-    QTest::newRow("divine name") << R"(the <divineName>Lord</divineName>'s house)" << "the Lord's house";
+    // The divine name in capitals wherever it is marked, whatever encloses
+    // it; a possessive ending keeps its case.
+    QTest::newRow("divine name") << R"(the <divineName>Lord</divineName>'s house)" << "the LORD's house";
+    QTest::newRow("divine name inside added words")
+        << R"(while I <w>meet</w> <transChange type="added">the <seg type="x-nested"><divineName>Lord</divineName></seg></transChange> <w>yonder</w>.)"
+        << "while I meet the LORD yonder.";
+    QTest::newRow("divine name around a word") << R"(his <w>name</w> <divineName><w lemma="strong:H3050">Jah</w></divineName>, and)"
+                                               << "his name JAH, and";
+    QTest::newRow("possessive of the divine name") << R"(the <divineName><w>Lord’s</w></divineName> oath)" << "the LORD’s oath";
+    QTest::newRow("only the marked words") << R"(the <w>Lord</w> <divineName><w>God</w></divineName> will do)"
+                                           << "the Lord GOD will do";
+    // USFM codes some modules keep: "\nd" opens the divine name, "\nd*" or
+    // the element's end tag closes it.
+    QTest::newRow("divine-name code") << R"(but by my <w>name</w> \nd <w lemma="strong:H3068">JEHOVAH</w></divineName> was I not)"
+                                      << "but by my name JEHOVAH was I not";
+    QTest::newRow("divine-name code, lower case") << R"(the \nd Lord\nd* said)" << "the LORD said";
+    QTest::newRow("nested divine-name code") << R"(the \+nd Lord’s\+nd* house)" << "the LORD’s house";
+    QTest::newRow("other code") << R"(\add was\add* upon)" << "was upon";
+    QTest::newRow("backslash that is no code") << R"(a \ b)" << R"(a \ b)";
+    // A note's divine name opened and never closed ends with the note.
+    QTest::newRow("unclosed divine name in a note")
+        << R"(the <divineName><w>LORD</w></divineName>:<note placement="foot">the <divineName>LORD\+nd*: or, <seg type="x-nested"><divineName>JEHOVAH</divineName></seg></note> and he said)"
+        << "the LORD: and he said";
+    QTest::newRow("divine-name code in a note")
+        << R"(abhorreth.<note placement="foot">he abhorreth the \nd LORD\+nd*</note> <l eID="x"/>And the man)"
+        << "abhorreth. And the man";
+    QTest::newRow("end tag without a start") << R"(the</divineName> lord said)" << "the lord said";
     QTest::newRow("footnote glued between words")
         << R"(<w>God</w><note placement="foot"><reference type="annotateRef">1:1 </reference>The Hebrew word</note><w>created</w>)"
         << "God created";
@@ -39,8 +65,14 @@ void tst_OsisText::plainText_data()
         << R"(<title canonical="true" type="psalm">A <w>Psalm</w> of <w>David</w>.</title><w>LORD</w>, how)" << "LORD, how";
     QTest::newRow("acrostic title") << R"(<title type="acrostic">ALEPH.</title>Blessed <w>are</w>)" << "Blessed are";
     QTest::newRow("speaker") << R"(<speaker>Beloved</speaker> <l level="1" sID="x"/>Let him kiss me)" << "Let him kiss me";
-    QTest::newRow("pilcrow") << R"(<q marker="" who="Jesus">¶ <w>For</w> <w>God</w> so loved</q>)" << "For God so loved";
-    QTest::newRow("pilcrow inside") << "life. ¶ And Jesus" << "life. And Jesus";
+    // The paragraph mark stays as the source has it, with one blank after it.
+    QTest::newRow("pilcrow") << R"(<q marker="" who="Jesus">¶ <w>For</w> <w>God</w> so loved</q>)" << "¶ For God so loved";
+    QTest::newRow("pilcrow after milestones")
+        << R"(<div type="x-milestone" subType="x-preverse" sID="pv2"/><div sID="gen5" type="x-p"/> <div type="x-milestone" subType="x-preverse" eID="pv2"/>¶ And <w>God</w> said)"
+        << "¶ And God said";
+    QTest::newRow("pilcrow inside") << "life. ¶ And Jesus" << "life. ¶ And Jesus";
+    QTest::newRow("pilcrow without its blank") << "¶And <w>God</w>" << "¶ And God";
+    QTest::newRow("pilcrow in a note") << R"(God.<note>¶ a note</note>)" << "God.";
     QTest::newRow("milestones before the verse")
         << R"(<div type="x-milestone" subType="x-preverse" sID="pv1"/><div sID="gen4" type="x-p"/> <div type="x-milestone" subType="x-preverse" eID="pv1"/>And <w>God</w> said)"
         << "And God said";
