@@ -70,10 +70,10 @@ bool objStrongs::Find(qint16 SearchType, const QString& Text)
             impossible = true;
             break;
         }
-        criteria = QStringLiteral("Smallcode = ") + QString::number(qint64(number.value));
-        if (number.prefixed)
-            criteria += number.dictionary == QLatin1Char('G') ? QStringLiteral(" and Description like 'Greek *'")
-                                                              : QStringLiteral(" and Description like 'Hebrew *'");
+        // "G" the Greek dictionary; "H" or a bare number the Hebrew one.
+        criteria = QStringLiteral("Smallcode = ") + QString::number(qint64(number.value)) +
+                   (number.dictionary == QLatin1Char('G') ? QStringLiteral(" and Description like 'Greek *'")
+                                                          : QStringLiteral(" and Description not like 'Greek *'"));
         break;
     }
     case ByWord:
