@@ -1,6 +1,8 @@
 #include "reference/ReadingToolBar.h"
 
+#include "core/frmEmail.h"
 #include "platform/controls/ImageList.h"
+#include "reader/ModalRunner.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,4 +52,11 @@ void ReadingToolBar::sendShortcut(QWidget* target, Qt::Key key)
     QKeyEvent release(QEvent::KeyRelease, key, Qt::ControlModifier, text);
     QApplication::sendEvent(target, &press);
     QApplication::sendEvent(target, &release);
+}
+
+void ReadingToolBar::sendEmail(QWidget* owner, const QString& text)
+{
+    frmEmail window(owner);
+    window.Message = text;
+    ModalRunner::run(&window);
 }

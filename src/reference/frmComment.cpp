@@ -285,7 +285,7 @@ void frmComment::Toolbar1_ButtonClick(const QString& key)
             rtfMain->SelPrint(common->printer());
             rtfMain->setSelLength(0);
         } else if (key == QLatin1String("email")) {
-            SendEmail(rtfMain->Text());
+            ReadingToolBar::sendEmail(this, rtfMain->Text());
         } else if (key == QLatin1String("Copy")) {
             ReadingToolBar::sendShortcut(QApplication::focusWidget(), Qt::Key_C);
         } else if (key == QLatin1String("Paste")) {

@@ -1,6 +1,5 @@
 #include "reference/frmEaston.h"
 
-#include "core/WebLinks.h"
 #include "platform/controls/StatusBar.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/services/CommonDialog.h"
@@ -172,7 +171,7 @@ void frmEaston::Toolbar1_ButtonClick(const QString& key)
             if (common->ShowPrinter() && txtDescription->SelLength() > 0) txtDescription->SelPrint(common->printer());
             txtDescription->setSelLength(0);
         } else if (key == QLatin1String("email")) {
-            SendEmail(txtDescription->Text());
+            ReadingToolBar::sendEmail(this, txtDescription->Text());
         } else if (key == QLatin1String("Copy")) {
             txtDescription->setFocus();
             ReadingToolBar::sendShortcut(txtDescription, Qt::Key_C);

@@ -2,7 +2,6 @@
 
 #include "core/DataFiles.h"
 #include "core/Globals.h"
-#include "core/WebLinks.h"
 #include "core/frmAddBibles.h"
 #include "platform/controls/StatusBar.h"
 #include "platform/richtext/RichTextBox.h"
@@ -240,7 +239,7 @@ void frmStrong::Toolbar1_ButtonClick(const QString& key)
             if (common->ShowPrinter() && txtDescription->SelLength() > 0) txtDescription->SelPrint(common->printer());
             txtDescription->setSelLength(0);
         } else if (key == QLatin1String("email")) {
-            SendEmail(txtDescription->Text());
+            ReadingToolBar::sendEmail(this, txtDescription->Text());
         } else if (key == QLatin1String("Copy")) {
             txtDescription->setFocus();
             ReadingToolBar::sendShortcut(txtDescription, Qt::Key_C);

@@ -24,6 +24,12 @@ void objCommentary::OpenStore(const QString& path)
     openStep(path, QStringLiteral("tblComment"), dbOpenSnapshot, /*atLast=*/true);
 }
 
+void objCommentary::Movefirst()
+{
+    if (m_rs && m_rs->IsOpen() && m_rs->Eof() && m_rs->Bof()) ReopenRecordset(QStringLiteral("tblComment"));
+    StoreBase::Movefirst();
+}
+
 void objCommentary::Update()
 {
     if (!m_rs) return;

@@ -22,6 +22,11 @@ public:
     QString Comment;
     QString ID;
 
+    // The first commentary. After a reopen that selected nothing (a chapter
+    // without commentary) the whole table is opened again first, so the
+    // move lands on the first commentary instead of failing.
+    void Movefirst();
+
     // Copies the current row's fields; a field that can't be read (no
     // current row, a null) leaves its member as it was.
     void Update();

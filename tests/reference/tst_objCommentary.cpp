@@ -88,6 +88,10 @@ private slots:
         QCOMPARE(store.ID, QStringLiteral("3"));
         QCOMPARE(store.book, qint16(1));
         QCOMPARE(store.chapter, qint16(3));
+        // The first commentary again, although the chapter selected nothing.
+        store.Movefirst();
+        QCOMPARE(store.ID, QStringLiteral("1"));
+        QCOMPARE(store.Comment, QStringLiteral("Let there be light."));
         // Texts that are no numbers do not change the statement.
         QCOMPARE(store.FindBookChapter(QStringLiteral("1 or 1=1"), QStringLiteral("2")), QStringLiteral("Light of Eden's garden."));
     }
