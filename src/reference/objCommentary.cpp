@@ -1,10 +1,12 @@
 #include "reference/objCommentary.h"
 
+
 #include "core/DataFiles.h"
 #include "core/Globals.h"
 #include "core/NumericValue.h"
 #include "platform/services/MessageService.h"
 #include "reference/SearchPattern.h"
+#include "reference/TableFind.h"
 
 objCommentary::objCommentary()
 {
@@ -99,13 +101,21 @@ bool objCommentary::Find(const QString& FindText, const QString& IDx, bool Direc
     const qint64 from = qint64(numericValue(IDx));
 
     Comment.clear();
-    // Backwards, the nearest earlier commentary is the one wanted: the last
-    // row of an ascending selection.
-    ReopenRecordset(QStringLiteral("select * from tblComment where tblcomment.id") + comparison + QString::number(from)
-                    + QStringLiteral(" and  tblcomment.comment like ") + SearchPattern::quoted(pattern));
-    if (!Direction && !m_rs->Eof()) {
-        m_rs->MoveLast();
-        Update();
+    const QString text = FindText.trimmed();
+    if (FoldedColumn::isPlain(text)) {
+        // The same rows the like query selects, found in the folded copy;
+        // the result set is then the matched commentary alone.
+        const qint64 match = m_folded.nearestContaining(*m_db, text, from, Direction);
+        ReopenRecordset(QStringLiteral("select * from tblComment where ID = ") + QString::number(match));
+    } else {
+        // Backwards, the nearest earlier commentary is the one wanted: the
+        // last row of an ascending selection.
+        ReopenRecordset(QStringLiteral("select * from tblComment where tblcomment.id") + comparison + QString::number(from) +
+                        QStringLiteral(" and  tblcomment.comment like ") + SearchPattern::quoted(pattern));
+        if (!Direction && !m_rs->Eof()) {
+            m_rs->MoveLast();
+            Update();
+        }
     }
     const QString remembered = ID;
     const bool matched = !Comment.isEmpty();
@@ -117,9 +127,10 @@ bool objCommentary::Find(const QString& FindText, const QString& IDx, bool Direc
     }
     ReopenRecordset(QStringLiteral("tblcomment"));
     // Forward "id >=" lands on the match; backward the match itself.
-    const QString number = QString::number(qint64(numericValue(remembered)));
-    m_rs->FindFirst(Direction ? QStringLiteral("id >=") + number : QStringLiteral("id =") + number);
-    if (m_rs->NoMatch()) {
+    const qint64 number = qint64(numericValue(remembered));
+    const bool found = TableFind::findFirst(*m_db, *m_rs, QStringLiteral("tblComment"),
+                                            (Direction ? QStringLiteral("id >=") : QStringLiteral("id =")) + QString::number(number));
+    if (!found) {
         m_rs->MoveFirst();
         setMatch(false);
         return false;
@@ -128,3 +139,4 @@ bool objCommentary::Find(const QString& FindText, const QString& IDx, bool Direc
     setMatch(true);
     return true;
 }
+

@@ -7,6 +7,8 @@
 // writes.
 #include "texts/StoreBase.h"
 
+#include "reference/FoldedColumn.h"
+
 #include <QString>
 
 class objCommentary : public StoreBase {
@@ -48,4 +50,6 @@ private:
     void OpenStore(const QString& path);
     void refreshRow() override { Update(); }
     void afterReopen(bool empty) override;
+    // Every commentary case-folded, for the searches of plain text.
+    FoldedColumn m_folded{QStringLiteral("tblComment"), QStringLiteral("Comment")};
 };

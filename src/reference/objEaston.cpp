@@ -4,6 +4,7 @@
 #include "core/TextRoutines.h"
 #include "platform/services/BusyPointer.h"
 #include "reference/SearchPattern.h"
+#include "reference/TableFind.h"
 
 objEaston::objEaston()
 {
@@ -43,8 +44,13 @@ bool objEaston::Find(const QString& name)
     const QString pattern = SearchPattern::beginsWith(name);
     bool found = false;
     if (SearchPattern::isValid(pattern)) {
-        m_rs->FindFirst(QStringLiteral("name like ") + SearchPattern::quoted(pattern));
-        found = !m_rs->NoMatch();
+        if (FoldedColumn::isPlain(name.trimmed())) {
+            const qint64 id = m_names.firstBeginning(*m_db, name.trimmed());
+            found = id >= 0 && TableFind::moveTo(*m_rs, id);
+        } else {
+            found = TableFind::findFirst(*m_db, *m_rs, QStringLiteral("easton"),
+                                         QStringLiteral("name like ") + SearchPattern::quoted(pattern));
+        }
     }
     if (!found) {
         m_rs->MoveFirst();

@@ -4,6 +4,7 @@
 // missing); the Easton's window finds an article by the beginning of its
 // name and walks on in table order, the right-click look-up asks for every
 // article whose name begins with a word. Never writes.
+#include "reference/FoldedColumn.h"
 #include "texts/StoreBase.h"
 
 #include <QString>
@@ -40,4 +41,6 @@ private:
     QVariant bound(const char* field) const;
 
     std::shared_ptr<Recordset> m_bound;
+    // Every name case-folded, for the finds of plain text.
+    FoldedColumn m_names{QStringLiteral("easton"), QStringLiteral("name")};
 };

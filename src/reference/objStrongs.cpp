@@ -3,6 +3,7 @@
 #include "core/NumericValue.h"
 #include "platform/services/MessageService.h"
 #include "reference/SearchPattern.h"
+#include "reference/TableFind.h"
 
 #include <cmath>
 #include <limits>
@@ -94,8 +95,12 @@ bool objStrongs::Find(qint16 SearchType, const QString& Text)
     }
     bool found = false;
     if (!impossible) {
-        m_rs->FindFirst(criteria);
-        found = !m_rs->NoMatch();
+        if (SearchType == ByWord && FoldedColumn::isPlain(Text.trimmed())) {
+            const qint64 id = m_words.firstBeginning(*m_db, Text.trimmed());
+            found = id >= 0 && TableFind::moveTo(*m_rs, id);
+        } else {
+            found = TableFind::findFirst(*m_db, *m_rs, QStringLiteral("tblmain"), criteria);
+        }
     }
     if (!found) {
         m_rs->MoveFirst();

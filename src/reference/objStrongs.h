@@ -3,6 +3,7 @@
 // ones, each with its number (SmallCode), its word and its definition. The
 // Strong's window opens it, finds an entry by number, word or description
 // and walks the entries in table order from there. Never writes.
+#include "reference/FoldedColumn.h"
 #include "texts/StoreBase.h"
 
 #include <QString>
@@ -49,4 +50,6 @@ private:
     QVariant bound(const char* field) const;
 
     std::shared_ptr<Recordset> m_bound;
+    // Every word case-folded, for the searches by word of plain text.
+    FoldedColumn m_words{QStringLiteral("tblmain"), QStringLiteral("word")};
 };

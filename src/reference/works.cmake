@@ -2,6 +2,8 @@
 list(APPEND REFERENCE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/WorkWindows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SearchPattern.h ${CMAKE_CURRENT_LIST_DIR}/SearchPattern.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TableFind.h ${CMAKE_CURRENT_LIST_DIR}/TableFind.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FoldedColumn.h ${CMAKE_CURRENT_LIST_DIR}/FoldedColumn.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WorkSearch.h ${CMAKE_CURRENT_LIST_DIR}/WorkSearch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowPlacement.h ${CMAKE_CURRENT_LIST_DIR}/WindowPlacement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ReadingToolBar.h ${CMAKE_CURRENT_LIST_DIR}/ReadingToolBar.cpp

@@ -125,6 +125,10 @@ private slots:
         QTest::newRow("nowhere") << "Pharaoh" << "1" << true << "1" << true;
         QTest::newRow("closed bracket literal") << "[[]sic]" << "1" << true << "3" << false;
         QTest::newRow("up: the nearest earlier") << "light" << "4" << false << "2" << false;
+        // Texts with wildcards go through the engine's like; the same rows.
+        QTest::newRow("wildcard") << "li?ht" << "1" << true << "2" << false;
+        QTest::newRow("wildcard, up") << "l*t" << "4" << false << "2" << false;
+        QTest::newRow("wildcard, nowhere") << "#x" << "0" << true << "1" << true;
     }
     void findText()
     {
