@@ -128,7 +128,7 @@ frmComment::frmComment(QWidget* owner) : QWidget(owner, Qt::Window)
     try {
         Comment = std::make_unique<objCommentary>();
     } catch (const DbError& e) {
-        MsgBox(WorkSearch::unreadableMessage(QStringLiteral("comment.mdb"), e.message()), vbOKOnly + vbExclamation);
+        MsgBox(WorkSearch::unreadableMessage(FindDataFile(QStringLiteral("comment.mdb")), e.message()), vbOKOnly + vbExclamation);
         giveUp();
         return;
     }

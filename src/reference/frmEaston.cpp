@@ -1,5 +1,6 @@
 #include "reference/frmEaston.h"
 
+#include "core/DataFiles.h"
 #include "platform/controls/StatusBar.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/services/CommonDialog.h"
@@ -90,7 +91,7 @@ frmEaston::frmEaston(QWidget* owner) : QWidget(owner, Qt::Window)
     try {
         m_store = std::make_unique<objEaston>();
     } catch (const DbError& e) {
-        MsgBox(WorkSearch::unreadableMessage(QStringLiteral("easton.mdb"), e.message()), vbOKOnly + vbExclamation);
+        MsgBox(WorkSearch::unreadableMessage(FindDataFile(QStringLiteral("easton.mdb")), e.message()), vbOKOnly + vbExclamation);
         giveUp();
         return;
     }

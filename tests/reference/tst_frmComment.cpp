@@ -315,6 +315,35 @@ private slots:
         QCOMPARE(fx->modalWindows, modal);
     }
 
+    // The main window's tools open the three windows, one instance each.
+    void toolsOpenTheirWindows_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Strong's") << "ID_Strong'sReference" << "frmStrong";
+        QTest::newRow("Easton's") << "ID_Easton'sDictionary" << "frmEaston";
+        QTest::newRow("commentary") << kTool << "frmComment";
+    }
+    void toolsOpenTheirWindows()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QString, window);
+        QVERIFY(WorksFixture::writeStrongs(fx->biblesFolder() + QStringLiteral("/strongs.mdb"),
+                                           {{QStringLiteral("ab"), 1, QStringLiteral("Hebrew H1: father")}}));
+        QVERIFY(WorksFixture::writeEaston(fx->biblesFolder() + QStringLiteral("/easton.mdb"),
+                                          {{QStringLiteral("Aaron"), QStringLiteral("The eldest son.")}}));
+        QVERIFY(startReader());
+        fx->main()->RunToolCommand(tool);
+        QWidget* opened = WindowRegistry::openWindow(tool);
+        QVERIFY(opened);
+        QCOMPARE(QString::fromLatin1(opened->metaObject()->className()), window);
+        QVERIFY(opened->isVisible());
+        fx->main()->RunToolCommand(tool);
+        QCOMPARE(WindowRegistry::openWindow(tool), opened);
+        QVERIFY(fx->env().messages().boxes().empty());
+        delete opened;
+    }
+
     void realFile()
     {
         if (m_real.isEmpty()) QSKIP("comment.mdb has not been built into the data folder");

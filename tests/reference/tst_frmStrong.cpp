@@ -234,7 +234,8 @@ private slots:
     }
 
     // The window's own box is no activation: after "No close matches found."
-    // the window does not search for "a" at once.
+    // the window does not search for "a" at once; a return from another of
+    // the program's windows does.
     void ownMessageBoxIsNoActivation()
     {
         auto w = openWindow();
@@ -251,6 +252,13 @@ private slots:
         MessageService::setResponder({});
         QCOMPARE(w->lstStrong->count(), 0);
         QCOMPARE(w->txtStrong->text(), QStringLiteral("qqq"));
+
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QApplication::setActiveWindow(w.get());
+        QCOMPARE(w->txtStrong->text(), QStringLiteral("a"));
+        QCOMPARE(w->lstStrong->count(), 40);
     }
 
     void placement_data()
