@@ -4,13 +4,109 @@
 #include "CommentFile.h"
 #include "EastonFile.h"
 #include "StrongsFile.h"
+#include "SwordCommentary.h"
+#include "SwordLexicon.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <zlib.h>
 
 #include <QtTest>
+
+namespace {
+QByteArray packed(const QByteArray& data)
+{
+    uLongf size = compressBound(uLong(data.size()));
+    QByteArray out(qsizetype(size), '\0');
+    compress(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(data.constData()), uLong(data.size()));
+    out.resize(qsizetype(size));
+    return out;
+}
+
+template <typename T>
+void put(QByteArray& out, T value)
+{
+    char bytes[sizeof(T)];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, sizeof(T));
+}
+
+bool writeFile(const QString& path, const QByteArray& data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+}  // namespace
 
 class tst_WorksSources : public QObject {
     Q_OBJECT
 
 private slots:
+    // A commentary module of two blocks with 10-byte index entries: empty
+    // slots, a text that covers two verses (read once) and a text in the
+    // second block.
+    void commentaryModule()
+    {
+        QTemporaryDir dir;
+        const QByteArray first = "Intro.Verses one and two.", second = "Other block.";
+        QByteArray bzz, bzs, bzv;
+        const QByteArray a = packed(first), b = packed(second);
+        put<quint32>(bzs, 0), put<quint32>(bzs, quint32(a.size())), put<quint32>(bzs, quint32(first.size()));
+        put<quint32>(bzs, quint32(a.size())), put<quint32>(bzs, quint32(b.size())), put<quint32>(bzs, quint32(second.size()));
+        bzz = a + b;
+        const struct { quint32 block, offset; quint16 size; } slots_[] = {{0, 0, 0}, {0, 0, 6}, {0, 6, 19}, {0, 6, 19}, {1, 0, 12}};
+        for (const auto& s : slots_) put<quint32>(bzv, s.block), put<quint32>(bzv, s.offset), put<quint16>(bzv, s.size);
+        QVERIFY(writeFile(dir.filePath("ot.bzs"), bzs) && writeFile(dir.filePath("ot.bzv"), bzv) && writeFile(dir.filePath("ot.bzz"), bzz));
+        QCOMPARE(SwordCommentary::read(dir.path(), "ot"),
+                 (std::vector<QString>{"", "Intro.", "Verses one and two.", "", "Other block."}));
+        // An index entry past its block is refused, naming the file.
+        put<quint32>(bzv, 1), put<quint32>(bzv, 100), put<quint16>(bzv, 5);
+        QVERIFY(writeFile(dir.filePath("ot.bzv"), bzv));
+        try {
+            SwordCommentary::read(dir.path(), "ot");
+            QFAIL("a damaged index was read");
+        } catch (const BuildError& e) {
+            QVERIFY(e.message().contains(QStringLiteral("ot.bzv")));
+        }
+        QVERIFY_THROWS_EXCEPTION(BuildError, SwordCommentary::read(dir.path(), "nt"));
+    }
+
+    // A dictionary module: keys in "dict.dat", texts in a compressed block.
+    void lexiconModule()
+    {
+        QTemporaryDir dir;
+        const QByteArray texts[] = {"first entry", "second entry"};
+        QByteArray block;
+        put<quint32>(block, 2);
+        quint32 at = 4 + 2 * 8;
+        for (const QByteArray& t : texts) put<quint32>(block, at), put<quint32>(block, quint32(t.size() + 1)), at += quint32(t.size() + 1);
+        for (const QByteArray& t : texts) block += t + '\0';
+        const QByteArray zdt = packed(block);
+        QByteArray zdx, dat, idx;
+        put<quint32>(zdx, 0), put<quint32>(zdx, quint32(zdt.size()));
+        const char* keys[] = {"00001", "00002", "00002"};
+        const quint16 entries[] = {0, 1, 1};
+        for (int i = 0; i < 3; ++i) {
+            put<quint32>(idx, quint32(dat.size()));
+            QByteArray record = QByteArray(keys[i]) + "\r\n";
+            put<quint32>(record, 0), put<quint16>(record, entries[i]);
+            put<quint32>(idx, quint32(record.size()));
+            dat += record;
+        }
+        const QString base = dir.filePath("dict");
+        QVERIFY(writeFile(base + ".idx", idx) && writeFile(base + ".dat", dat) && writeFile(base + ".zdx", zdx) &&
+                writeFile(base + ".zdt", zdt));
+        const auto read = SwordLexicon::read(base);
+        QCOMPARE(int(read.size()), 3);
+        QCOMPARE(read[0].key, QStringLiteral("00001"));
+        QCOMPARE(read[0].text, QStringLiteral("first entry"));
+        QCOMPARE(read[2].text, QStringLiteral("second entry"));
+        QVERIFY(writeFile(base + ".zdt", QByteArray("not compressed")));
+        QVERIFY_THROWS_EXCEPTION(BuildError, SwordLexicon::read(base));
+    }
+
     void bracesToCommas_data()
     {
         QTest::addColumn<QString>("text");
