@@ -129,6 +129,9 @@ private slots:
         QTest::newRow("wildcard") << "li?ht" << "1" << true << "2" << false;
         QTest::newRow("wildcard, up") << "l*t" << "4" << false << "2" << false;
         QTest::newRow("wildcard, nowhere") << "#x" << "0" << true << "1" << true;
+        QTest::newRow("star alone: the next") << "*" << "1" << true << "2" << false;
+        QTest::newRow("quotes and braces") << "\"{}'" << "0" << true << "1" << true;
+        QTest::newRow("twenty digits") << "12345678901234567890" << "0" << true << "1" << true;
     }
     void findText()
     {
