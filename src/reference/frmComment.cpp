@@ -286,6 +286,9 @@ void frmComment::Toolbar1_ButtonClick(const QString& key)
             rtfMain->setSelLength(0);
         } else if (key == QLatin1String("email")) {
             ReadingToolBar::sendEmail(this, rtfMain->Text());
+            // The e-mail window is another of the program's windows: coming
+            // back from it is an activation, although it was opened from here.
+            Form_Activate();
         } else if (key == QLatin1String("Copy")) {
             ReadingToolBar::sendShortcut(QApplication::focusWidget(), Qt::Key_C);
         } else if (key == QLatin1String("Paste")) {

@@ -208,6 +208,8 @@ private slots:
         w->Toolbar1->click(QStringLiteral("email"));
         QCOMPARE(fx->modalWindows, QStringList{"frmEmail"});
         QCOMPARE(mailed, QStringLiteral("Exodus Chapter  1\rExodus: the LIGHT of Moses."));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Bible Commentary: Genesis Chapter  1"));
+        // Any other return to the window does the same.
         w->txtFind->setText(QStringLiteral("typed"));
         SaveSetting(QStringLiteral("options"), QStringLiteral("CommentFind"), QStringLiteral("saved"));
         moveReader(1, 3);
