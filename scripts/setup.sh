@@ -16,6 +16,7 @@ packages=(
   libsword-dev libsword-utils sword-text-kjv sword-text-web sword-text-sparv
   xvfb xauth fonts-dejavu-core
   ca-certificates
+  python3-fonttools sword-dict-strongs-greek
 )
 missing=()
 for p in "${packages[@]}"; do
