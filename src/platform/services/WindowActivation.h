@@ -40,6 +40,14 @@ protected:
 private:
     void fire();
 
+public:
+    // Called by the program-wide tracker when the window is activated after
+    // another of the program's windows (not one of its own boxes).
+    void activationFromWindow(quint64 serialBefore);
+
+private:
+    quint64 m_serialAtShow = 0;
+
     QPointer<QWidget> m_window;
     bool m_shown = false;
     int m_count = 0;
