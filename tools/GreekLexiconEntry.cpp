@@ -47,6 +47,7 @@ QString GreekLexiconEntry::headwordLetters(const QString& greek)
         if (c.category() == QChar::Mark_NonSpacing) continue;
         const char16_t u = c.unicode();
         if (u >= 0x03B1 && u <= 0x03C9) out += QLatin1Char(kLetters[u - 0x03B1]);
+        else if (u == 0x03DB) out += QLatin1String("st");  // stigma, the ligature of sigma and tau
         else if (u == 0x2010 || u == 0x2011) out += u'-';
         else out += c;
     }

@@ -18,7 +18,8 @@ struct GreekLexiconEntry {
     static GreekLexiconEntry parse(int strong, const QString& xml);
 
     // A Greek word without accents and breathings in the letters the
-    // program stores Greek in (a=α ... w=ω, s for σ and ς), lower case.
+    // program stores Greek in (a=α ... w=ω, s for σ and ς, st for the
+    // stigma ϛ), lower case.
     static QString headwordLetters(const QString& greek);
     // The text of a piece of markup: embedded Greek words are given by their
     // transliteration, line breaks become blanks, runs of blanks one blank.

@@ -507,6 +507,62 @@ private slots:
         QCOMPARE(fontSetting(), QStringLiteral("installed"));
         QVERIFY(QFileInfo(m_env->dataHome()).isFile());
     }
+
+    // The real Greek New Testament and lexicon beside the real KJV.
+    void realData()
+    {
+        const QString folder = CommandsFixture::biblesFolder(*m_env);
+        if (!CommandsFixture::copyRealBible(QStringLiteral("greek.mdb"), folder)
+            || !CommandsFixture::copyRealBible(QStringLiteral("kjv.mdb"), folder))
+            QSKIP("greek.mdb or kjv.mdb has not been built");
+        start(1, 1);
+        frmGreek* w = openWindow();
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Greek New Testament:  Matthew Chapter  1"));
+        QCOMPARE(lines(w->rtfMain).size(), 25);
+        QVERIFY(w->rtfNormal->Text().startsWith(QStringLiteral("Matthew 1:1")));
+        const struct {
+            const char* caption;
+            const char* verse;
+        } hits[] = {{"Matthew Chapter  5", "Matthew 5:37  "}, {"Matthew Chapter  28", "Matthew 28:15  "}};
+        for (const auto& hit : hits) {
+            find(w, QStringLiteral("logos"));
+            QCOMPARE(w->windowTitle(), QStringLiteral("Greek New Testament:  ") + QLatin1String(hit.caption));
+            QCOMPARE(w->rtfMain->SelText(), QStringLiteral("logos"));
+            const QString text = w->rtfMain->Text();
+            const int lineStart = int(text.lastIndexOf(u'\r', w->rtfMain->SelStart())) + 1;
+            QVERIFY(text.mid(lineStart).startsWith(QLatin1String(hit.verse)));
+        }
+        emit w->tree->nodeClicked(QStringLiteral("40:1"));
+        find(w, QStringLiteral("ar"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Greek New Testament:  Matthew Chapter  1"));
+        QCOMPARE(marks(w->rtfMain), 23);
+        QCOMPARE(lines(w->rtfMain).size(), 25);
+        QVERIFY(m_env->messages().prompts().isEmpty());
+        const QString shown = w->rtfMain->TextRTF();
+        find(w, QStringLiteral("zzzq"));
+        QCOMPARE(m_env->messages().prompts(), QStringList{kNoMore});
+        QCOMPARE(w->rtfMain->TextRTF(), shown);
+
+        const struct {
+            const char* word;
+            const char* strong;
+        } lookUps[] = {{"love", "25"}, {"Alpha", "1"}, {"Lord's", "2960"}, {"lead captive", "162"}};
+        for (const auto& l : lookUps) {
+            clsGreekLexicon lexicon;
+            const QString rtf = lexicon.PopupGreek(QLatin1String(l.word));
+            QCOMPARE(lexicon.strong.toString(), QLatin1String(l.strong));
+            QVERIFY(rtf.endsWith(QString(27, u'}')) && !rtf.endsWith(QString(28, u'}')));
+            QVERIFY(!rtf.contains(u'<'));
+            if (QLatin1String(l.strong) == QLatin1String("162")) {
+                const QString definition = rtf.mid(rtf.indexOf(QStringLiteral("Definition(s):")));
+                QCOMPARE(definition.count(QStringLiteral("\\par")), 1);  // the one after the heading
+                QVERIFY(definition.contains(QStringLiteral("(like G163)")));
+            }
+        }
+        clsGreekLexicon none;
+        QCOMPARE(none.PopupGreek(QStringLiteral("zzz")), QStringLiteral("None Found"));
+    }
 };
 
 QTEST_MAIN(tst_frmGreek)
