@@ -114,13 +114,23 @@ bool clsGreekLexicon::Find(const QString& Text, int SearchType, bool StartFromBe
         QString text = Text;
         text.replace(u'\'', QLatin1String("''"));
         const QString criterion = QLatin1String(kFields[SearchType - 1]) + QStringLiteral(" like '*") + text + QStringLiteral("*'");
+        // The database finds the entry (one query over the table), the
+        // result set then moves there: entries stand in ascending number.
+        QString sql = QStringLiteral("select strong from greek_lexicon where ");
         if (StartFromBeginning) {
-            m_rs->MoveFirst();
-            m_rs->FindFirst(criterion);  // the first entry is examined too
+            m_rs->MoveFirst();  // the first entry is examined too
         } else {
-            m_rs->FindNext(criterion);
+            if (m_rs->Eof()) throw DbError(QStringLiteral("Not found."));
+            sql += QStringLiteral("strong > ") + QString::number(m_rs->Field(QStringLiteral("strong")).toLongLong())
+                + QStringLiteral(" and ");
         }
-        if (m_rs->NoMatch()) throw DbError(QStringLiteral("Not found."));
+        auto hit = m_db->OpenRecordset(sql + u'(' + criterion + u')', dbOpenForwardOnly);
+        if (hit->Eof()) throw DbError(QStringLiteral("Not found."));
+        const qint64 wanted = hit->Field(0).toLongLong();
+        hit->Close();
+        if (!StartFromBeginning) m_rs->MoveNext();
+        while (!m_rs->Eof() && m_rs->Field(QStringLiteral("strong")).toLongLong() != wanted) m_rs->MoveNext();
+        if (m_rs->Eof()) throw DbError(QStringLiteral("Not found."));
         LoadFields();
         return true;
     } catch (const std::exception&) {
