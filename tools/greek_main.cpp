@@ -51,14 +51,14 @@ int main(int argc, char** argv)
     } catch (const BuildError& e) {
         err << "greek.mdb: skipped: " << e.message()
             << " (source: the Byzantine Majority Text in the shared data folder, greek/source/Strongs)" << Qt::endl;
-        return 1;
+        return 0;  // an add-on: the program runs without it
     }
     try {
         lexicon = GreekLexiconReader::read();
     } catch (const BuildError& e) {
         err << "greek.mdb: skipped: " << e.message() << " (source: the Debian package sword-dict-strongs-greek)"
             << Qt::endl;
-        return 1;
+        return 0;
     }
     try {
         const DataFile::Result result = GreekFile::dataFile(text.verses, lexicon.entries).build(outFolder);

@@ -163,6 +163,24 @@ private slots:
         QCOMPARE(w->rtfMain->Text(), QStringLiteral("There is no Greek for this chapter."));
     }
 
+    void noBibleOpen()
+    {
+        // The globals without a Bible opened in gDatabase.
+        SaveSetting(QStringLiteral("font"), QStringLiteral("greek3"), QStringLiteral("installed"));
+        InitializeGlobals();
+        gStartingUp = false;
+        std::unique_ptr<frmGreek> w(frmGreek::create(nullptr));
+        QVERIFY(w);
+        w->show();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Greek New Testament:  Matthew Chapter  1"));
+        QCOMPARE(lines(w->rtfMain).size(), 3);
+        QCOMPARE(w->rtfNormal->Text(), QString());
+        emit w->tree->nodeClicked(QStringLiteral("43:1"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Greek New Testament:  John Chapter  1"));
+        QCOMPARE(w->rtfNormal->Text(), QString());
+        QVERIFY(m_env->messages().prompts().isEmpty());
+    }
+
     void treeClickMovesTheReader()
     {
         start(1, 1);
