@@ -13,6 +13,7 @@
 #include "platform/richtext/RichTextBox.h"
 #include "platform/services/CommonDialog.h"
 #include "platform/services/SettingsStore.h"
+#include "platform/services/Shell.h"
 #include "platform/services/WindowActivation.h"
 #include "reader/ModalRunner.h"
 #include "reader/WindowRegistry.h"
@@ -382,6 +383,25 @@ private slots:
         w->button(QStringLiteral("Print"))->trigger();
         QCOMPARE(dialogs, 1);
         QCOMPARE(m_env->messages().prompts().size(), 1);
+    }
+
+    void copyAndPasteGoToTheFocusedControl()
+    {
+        start(1, 1);
+        frmGreek* w = openWindow();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->rtfMain->setFocus();
+        w->rtfMain->setSelStart(13);
+        w->rtfMain->setSelLength(6);  // "biblos", shown in Greek
+        Clipboard::SetText(QString());
+        w->button(QStringLiteral("Copy"))->trigger();
+        QCOMPARE(Clipboard::GetText(), QStringLiteral("biblos"));
+        w->txtFind->setFocus();
+        w->txtFind->clear();
+        w->button(QStringLiteral("Paste"))->trigger();
+        QCOMPARE(w->txtFind->latinText(), QStringLiteral("biblos"));
+        QCOMPARE(w->txtFind->text(), QString::fromUtf8("βιβλος"));
     }
 
     void greekTypedInLatinKeys_data()
