@@ -9,6 +9,7 @@
 #include "core/frmNotify.h"
 #include "core/objDatabase.h"
 #include "platform/controls/KeyedSplitter.h"
+#include "platform/controls/StatusBar.h"
 #include "platform/controls/TreeView.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/services/CommonDialog.h"
@@ -110,6 +111,9 @@ private slots:
         QCOMPARE(w->fraTools->title(), QStringLiteral("Search Greek Text / Lexicon"));
         QCOMPARE(w->cmdFind->text(), QStringLiteral("&Find Text"));
         QVERIFY(w->cmdFind->isDefault());
+        QCOMPARE(w->txtFind->font().families().first(), QStringLiteral("DIDIradu"));
+        QCOMPARE(w->txtFind->font().pointSize(), 12);
+        QCOMPARE(w->StatusBar1->panelText(1), QStringLiteral("Select a chapter to view it"));
         QCOMPARE(w->tree->toolTip(), QStringLiteral("Double Click to select"));
         QStringList keys;
         for (QAction* a : w->Toolbar1->actions()) keys << a->objectName();
