@@ -220,7 +220,7 @@ void JetLike::compile(const char* pattern, int length)
 }
 
 namespace {
-// True when every byte is below 0x80 (read 32 at a time).
+// True when every byte is below 0x80 (read 32 and 8 at a time).
 bool isAsciiText(const char* text, int length)
 {
     int i = 0;
@@ -228,6 +228,11 @@ bool isAsciiText(const char* text, int length)
         std::uint64_t w[4];
         std::memcpy(w, text + i, 32);
         if ((w[0] | w[1] | w[2] | w[3]) & 0x8080808080808080ULL) return false;
+    }
+    for (; i + 8 <= length; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, text + i, 8);
+        if (w & 0x8080808080808080ULL) return false;
     }
     for (; i < length; ++i)
         if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
