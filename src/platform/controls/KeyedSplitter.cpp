@@ -4,6 +4,7 @@
 #include "platform/services/Twips.h"
 
 #include <QHash>
+#include <QLayout>
 #include <QSplitter>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -243,6 +244,38 @@ long KeyedSplitter::twipsHeight() const { return Twips::fromPixels(height()); }
 
 bool KeyedSplitter::setPaneSize(SplitterPane* pane, Qt::Orientation orientation, int pixels)
 {
+    if (!isVisible()) {
+        for (qsizetype i = m_pending.size() - 1; i >= 0; --i)
+            if (m_pending[i].pane == pane && m_pending[i].orientation == orientation) m_pending.removeAt(i);
+        m_pending.append({pane, orientation, pixels});
+    }
+    return applyPaneSize(pane, orientation, pixels, false);
+}
+
+void KeyedSplitter::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    applyPending();
+}
+
+void KeyedSplitter::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (QLayout* l = layout()) l->activate();
+    applyPending();
+}
+
+void KeyedSplitter::applyPending()
+{
+    if (!isVisible() || m_pending.isEmpty()) return;
+    const QList<PendingSize> pending = m_pending;
+    m_pending.clear();
+    for (const PendingSize& p : pending)
+        if (p.pane) applyPaneSize(p.pane, p.orientation, p.pixels, true);
+}
+
+bool KeyedSplitter::applyPaneSize(SplitterPane* pane, Qt::Orientation orientation, int pixels, bool shareEqually)
+{
     QWidget* slot = pane;
     auto* group = qobject_cast<QSplitter*>(slot->parentWidget());
     while (group && group->orientation() != orientation) {
@@ -268,12 +301,14 @@ bool KeyedSplitter::setPaneSize(SplitterPane* pane, Qt::Orientation orientation,
         if (i != at) others += sizes[i];
     // The others share the rest as they shared it before; what rounding
     // leaves over, or all of it when the others were closed, goes to the
-    // next pane (the one before for the last).
+    // next pane (the one before for the last). A size set before the
+    // splitter had its place leaves the others equal shares.
     const int neighbour = at + 1 < sizes.size() ? at + 1 : at - 1;
+    const bool equal = shareEqually && sizes.size() > 1;
     long given = 0;
     for (int i = 0; i < sizes.size(); ++i) {
         if (i == at) continue;
-        sizes[i] = others > 0 ? int(rest * sizes[i] / others) : 0;
+        sizes[i] = equal ? int(rest / (sizes.size() - 1)) : others > 0 ? int(rest * sizes[i] / others) : 0;
         given += sizes[i];
     }
     if (neighbour >= 0) sizes[neighbour] += int(rest - given);
@@ -356,5 +391,6 @@ bool KeyedSplitter::LoadLayout(const QString& path)
         delete gone;
     }
     for (auto& [group, px] : sizes) group->setSizes(px);
+    m_pending.clear();  // the loaded sizes stand
     return true;
 }

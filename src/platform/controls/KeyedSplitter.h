@@ -9,6 +9,7 @@
 #include "platform/controls/SplitterPane.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -52,14 +53,28 @@ signals:
     // The user moved a divider between panes.
     void paneResized();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
     friend class SplitterPane;
     QSplitter* newGroup(Qt::Orientation orientation);
     SplitterPane* insertNextTo(const QString& key, const QString& other, Qt::Orientation orientation,
                                QWidget* control);
     bool setPaneSize(SplitterPane* pane, Qt::Orientation orientation, int pixels);
+    bool applyPaneSize(SplitterPane* pane, Qt::Orientation orientation, int pixels, bool shareEqually);
+    void applyPending();
     void collectPanes(QSplitter* group, QList<SplitterPane*>& out) const;
     void dissolveIfSingle(QSplitter* group);
 
     QSplitter* m_root;
+    // Sizes set before the splitter was shown, applied again once it has
+    // its place (a splitter not laid out yet has no room to share).
+    struct PendingSize {
+        QPointer<SplitterPane> pane;
+        Qt::Orientation orientation;
+        int pixels;
+    };
+    QList<PendingSize> m_pending;
 };

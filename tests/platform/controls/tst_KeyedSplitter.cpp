@@ -40,6 +40,52 @@ QStringList keys(const KeyedSplitter& s)
 class tst_KeyedSplitter : public QObject {
     Q_OBJECT
 private slots:
+    // Sizes set before the splitter is shown hold once it has its place:
+    // the tree keeps its width and the other panes share the rest.
+    void sizesSetBeforeShowing()
+    {
+        Twips::setDpiForTests(96);
+        KeyedSplitter s;
+        s.addPane("tree", new QLabel("tree"));
+        s.addPane("greek", new QLabel("greek"));
+        s.addPane("english", new QLabel("english"));
+        QVERIFY(s.pane(0)->setTwipsWidth(2400));
+        s.resize(900, 400);
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        QCOMPARE(s.pane(0)->width(), 160);
+        QVERIFY(s.pane(1)->width() > 300);
+        QVERIFY(qAbs(s.pane(1)->width() - s.pane(2)->width()) <= 1);
+        Twips::setDpiForTests(0);
+    }
+
+    void loadedLayoutWinsOverEarlierSizes()
+    {
+        TestEnv env;
+        Twips::setDpiForTests(96);
+        const QString file = env.root() + "/layout.txt";
+        {
+            KeyedSplitter saved;
+            saved.addPane("tree", new QLabel("tree"));
+            saved.addPane("text", new QLabel("text"));
+            saved.resize(900, 400);
+            saved.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&saved));
+            QVERIFY(saved.pane(0)->setTwipsWidth(6000));
+            QVERIFY(saved.SaveLayout(file));
+        }
+        KeyedSplitter s;
+        s.addPane("tree", new QLabel("tree"));
+        s.addPane("text", new QLabel("text"));
+        s.pane(0)->setTwipsWidth(2400);
+        QVERIFY(s.LoadLayout(file));
+        s.resize(900, 400);
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        QVERIFY(qAbs(s.pane(0)->width() - 400) <= 2);
+        Twips::setDpiForTests(0);
+    }
+
     void panesByKeyOrIndex()
     {
         KeyedSplitter s;
