@@ -29,6 +29,7 @@
 #include "reader/MainToolSet.h"
 #include "reader/ModalRunner.h"
 #include "reader/ProgramIcon.h"
+#include "reader/QuickInfo.h"
 #include "reader/VerseHighlighter.h"
 #include "reader/VerseViewCommands.h"
 #include "reader/WindowRegistry.h"
@@ -104,6 +105,7 @@ void registerOwnWindows()
         WindowRegistry::addWindow(QStringLiteral("ID_About"), [](QWidget* owner) { return new frmAbout(owner); });
     if (!WindowRegistry::has(QStringLiteral("ID_AddNewBible")))
         WindowRegistry::addAction(QStringLiteral("ID_AddNewBible"), [] { frmAddBibles::showAddOns(gMainForm); });
+    if (!WindowRegistry::has(QStringLiteral("ID_mnuThesaurus"))) QuickInfo::registerThesaurus();
 }
 
 // The reader's position as numbers (their text's numeric value).
@@ -516,8 +518,10 @@ void frmMain::rtfMain_MouseUp(Qt::MouseButton button, const QPoint& globalPos)
 {
     if (button == Qt::LeftButton) return;
     if (rtfMain->SelLength() == 0) {
-        rtfMain->UpTo(QStringLiteral(" .?!:,;\""), false);
-        rtfMain->Span(QStringLiteral(" .?!:;,\""), true, true);
+        // Line breaks and tabs end a word too, so that a word at the start
+        // of a line is taken without the break before it.
+        rtfMain->UpTo(QStringLiteral(" .?!:,;\"\r\n\t"), false);
+        rtfMain->Span(QStringLiteral(" .?!:;,\"\r\n\t"), true, true);
     }
     toolbar->PopupMenu(QStringLiteral("ID_MainPopUp"), globalPos);
 }
