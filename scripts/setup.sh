@@ -14,6 +14,7 @@ packages=(
   libsqlite3-dev zlib1g-dev libbenchmark-dev
   libmythes-dev mythes-en-us
   libsword-dev libsword-utils sword-text-kjv sword-text-web sword-text-sparv
+  sword-dict-strongs-hebrew sword-dict-strongs-greek sword-comm-mhcc
   xvfb xauth fonts-dejavu-core
   ca-certificates
 )

@@ -1,8 +1,12 @@
 #include "reference/ReadingToolBar.h"
 
+#include "core/frmEmail.h"
 #include "platform/controls/ImageList.h"
+#include "platform/services/ModalRunner.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 
 ReadingToolBar::ReadingToolBar(QWidget* parent) : QToolBar(parent)
 {
@@ -34,4 +38,34 @@ QAction* ReadingToolBar::button(const QString& key) const
     for (QAction* action : actions())
         if (action->objectName() == key) return action;
     return nullptr;
+}
+
+QStringList ReadingToolBar::keys() const
+{
+    QStringList out;
+    for (QAction* action : actions())
+        if (!action->objectName().isEmpty()) out << action->objectName();
+    return out;
+}
+
+void ReadingToolBar::click(const QString& key)
+{
+    if (QAction* action = button(key)) action->trigger();
+}
+
+void ReadingToolBar::sendShortcut(QWidget* target, Qt::Key key)
+{
+    if (!target) return;
+    const QString text = QString(QChar(key == Qt::Key_C ? 3 : key == Qt::Key_V ? 22 : 0));
+    QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::ControlModifier, text);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+}
+
+void ReadingToolBar::sendEmail(QWidget* owner, const QString& text)
+{
+    frmEmail window(owner);
+    window.Message = text;
+    ModalRunner::run(&window);
 }

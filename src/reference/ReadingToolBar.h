@@ -4,6 +4,7 @@
 // an action whose objectName is its key; a click of any of them arrives
 // through buttonClick with the key.
 #include <QString>
+#include <QStringList>
 #include <QToolBar>
 
 class QAction;
@@ -20,6 +21,14 @@ public:
     void addPaneButtons(const QString& emailToolTip);
     // The button of a key (compared exactly); null when there is none.
     QAction* button(const QString& key) const;
+    QStringList keys() const;
+    // As a click on the button.
+    void click(const QString& key);
+    // The keystroke Ctrl+`key` (C copies, V pastes), sent to `target`.
+    static void sendShortcut(QWidget* target, Qt::Key key);
+    // The e-mail hand-off of SendEmail (the "Email Sender" window with the
+    // text), run through the modal runner as the program's modal windows are.
+    static void sendEmail(QWidget* owner, const QString& text);
 
 signals:
     void buttonClick(const QString& key);

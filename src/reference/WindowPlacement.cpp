@@ -5,6 +5,7 @@
 #include "platform/services/Twips.h"
 
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 const QString kSection = QStringLiteral("options");
@@ -22,8 +23,10 @@ void WindowPlacement::restore(QWidget* window, const QString& prefix, double lef
     const long t = long(setting(prefix + QStringLiteral("Maintop"), top));
     const long w = long(setting(prefix + QStringLiteral("Mainwidth"), width));
     const long h = long(setting(prefix + QStringLiteral("Mainheight"), height));
+    window->setWindowState(window->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     window->move(Twips::toPixels(l), Twips::toPixels(t));
-    window->resize(std::max(1, Twips::toPixels(w)), std::max(1, Twips::toPixels(h)));
+    window->resize(std::max({1, Twips::toPixels(w), window->minimumWidth()}),
+                   std::max({1, Twips::toPixels(h), window->minimumHeight()}));
 }
 
 void WindowPlacement::save(const QWidget* window, const QString& prefix)
