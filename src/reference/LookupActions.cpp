@@ -1,9 +1,14 @@
 #include "reference/LookupActions.h"
 
+#include "core/Globals.h"
+#include "core/NumericValue.h"
+#include "core/objDatabase.h"
 #include "reader/QuickInfo.h"
 #include "reader/WindowRegistry.h"
 #include "reference/DataFileProblem.h"
+#include "reference/objCommentary.h"
 #include "reference/objDictionary.h"
+#include "reference/objEaston.h"
 #include "reference/objWordsDictionary.h"
 
 namespace {
@@ -30,6 +35,18 @@ void lookUp(const QString& fileName, Ask ask)
 
 void registerLookupActions()
 {
+    WindowRegistry::addAction(QStringLiteral("ID_mnuEastons"), [] {
+        lookUp<objEaston>(QStringLiteral("easton.mdb"),
+                          [](objEaston& store) { return store.GetDefinitionString(QuickInfo::selectedText()); });
+    });
+    // The chapter whose first verse is shown, whatever is selected.
+    WindowRegistry::addAction(QStringLiteral("ID_mnuCommentary"), [] {
+        lookUp<objCommentary>(QStringLiteral("comment.mdb"), [](objCommentary& store) {
+            const int book = gDatabase ? wholeValue(gDatabase->book()) : 0;
+            const int chapter = gDatabase ? wholeValue(gDatabase->chapter()) : 0;
+            return store.GetComment(qint16(book), qint16(chapter));
+        });
+    });
     WindowRegistry::addAction(QStringLiteral("ID_mnuNames"), [] {
         lookUp<objDictionary>(QStringLiteral("utils.mdb"), [](objDictionary& store) {
             QString word = QuickInfo::selectedText();
