@@ -17,6 +17,7 @@ packages=(
   sword-dict-strongs-hebrew sword-dict-strongs-greek sword-comm-mhcc
   xvfb xauth fonts-dejavu-core
   ca-certificates
+  python3-fonttools sword-dict-strongs-greek
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -29,6 +29,12 @@ QString Credits::text()
         "misspellings mended. "
         "C. H. Spurgeon, Morning and Evening (public domain), via straitstreet/spurgeon-devotional (commit "
         "89f7565), MIT licence; punctuation, spacing and the book name Song of Solomon mended. "
+        "Strong's Hebrew and Greek dictionaries: public domain, from Debian's SWORD modules "
+        "sword-dict-strongs-hebrew and sword-dict-strongs-greek. "
+        "Matthew Henry's Concise Commentary: public domain, from Debian's SWORD module sword-comm-mhcc. "
+        "Easton's Bible Dictionary (1897, public domain), from the Theographic Bible Metadata by Robert Rouse "
+        "(robertrouse/theographic-bible-metadata, commit b33c6b8), CC BY-SA 4.0; links turned into their "
+        "text and a few names mended. "
         "Gospel story harmony: badgettrg/gospel-harmonizer (data/harmonyData.js, commit 1e8e780), ISC licence "
         "per its package.json; the references converted and five faults mended.");
 }

@@ -219,6 +219,74 @@ void JetLike::compile(const char* pattern, int length)
     if (!piece.empty()) m_pieces.push_back(piece);
 }
 
+namespace {
+// True when every byte is below 0x80 (read 32 and 8 at a time).
+bool isAsciiText(const char* text, int length)
+{
+    int i = 0;
+    for (; i + 32 <= length; i += 32) {
+        std::uint64_t w[4];
+        std::memcpy(w, text + i, 32);
+        if ((w[0] | w[1] | w[2] | w[3]) & 0x8080808080808080ULL) return false;
+    }
+    for (; i + 8 <= length; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, text + i, 8);
+        if (w & 0x8080808080808080ULL) return false;
+    }
+    for (; i < length; ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
+    return true;
+}
+
+// Whether the folded piece stands at text[at] (ASCII text, folded on the way).
+bool foldedAt(const unsigned char* text, size_t at, const std::string& piece)
+{
+    const auto& table = asciiFold();
+    for (size_t k = 0; k < piece.size(); ++k)
+        if (table[text[at + k]] != static_cast<unsigned char>(piece[k])) return false;
+    return true;
+}
+
+// The first place at or after pos where the piece ends at or before end; npos when none.
+size_t findFolded(const unsigned char* text, size_t pos, size_t end, const std::string& piece)
+{
+    if (piece.empty()) return pos;
+    if (end - pos < piece.size()) return std::string::npos;
+    const unsigned char first = static_cast<unsigned char>(piece[0]);
+    const size_t last = end - piece.size();
+    if (first >= 'a' && first <= 'z') {
+        // The next place of either case of the letter, each found by memchr.
+        const unsigned char upper = static_cast<unsigned char>(first - 0x20);
+        const size_t span = last - pos + 1;
+        const unsigned char* stop = text + last + 1;
+        auto next = [stop](const unsigned char* from, unsigned char c) {
+            return from >= stop ? nullptr
+                                : static_cast<const unsigned char*>(std::memchr(from, c, size_t(stop - from)));
+        };
+        const unsigned char* lo = static_cast<const unsigned char*>(std::memchr(text + pos, first, span));
+        const unsigned char* up = static_cast<const unsigned char*>(std::memchr(text + pos, upper, span));
+        while (lo || up) {
+            const bool takeLo = lo && (!up || lo < up);
+            const unsigned char* at = takeLo ? lo : up;
+            const size_t i = size_t(at - text);
+            if (foldedAt(text, i, piece)) return i;
+            if (takeLo) lo = next(lo + 1, first);
+            else up = next(up + 1, upper);
+        }
+        return std::string::npos;
+    }
+    for (size_t i = pos; i <= last;) {
+        const void* hit = std::memchr(text + i, first, last - i + 1);
+        if (!hit) return std::string::npos;
+        i = static_cast<size_t>(static_cast<const unsigned char*>(hit) - text);
+        if (foldedAt(text, i, piece)) return i;
+        ++i;
+    }
+    return std::string::npos;
+}
+}  // namespace
+
 bool JetLike::matches(const QString& value) const
 {
     const QByteArray utf8 = value.toUtf8();
@@ -229,11 +297,44 @@ bool JetLike::matches(const char* value, int length) const
 {
     if (!isValid()) return false;
     if (m_literalOnly) {
+        if (isAsciiText(value, length))
+            return matchLiteralAscii(reinterpret_cast<const unsigned char*>(value), static_cast<size_t>(length));
         thread_local std::string folded;
         foldUtf8(value, length, folded);
         return matchLiteral(folded);
     }
     return matchGeneral(value, length);
+}
+
+
+bool JetLike::matchLiteralAscii(const unsigned char* text, size_t n) const
+{
+    const size_t count = m_pieces.size();
+    if (count == 0) return (m_anchorStart && m_anchorEnd) ? n == 0 : true;
+    if (count == 1 && m_anchorStart && m_anchorEnd) return n == m_pieces.front().size() && foldedAt(text, 0, m_pieces.front());
+    size_t pos = 0;
+    size_t end = n;
+    size_t first = 0;
+    size_t last = count;
+    if (m_anchorStart) {
+        const std::string& p = m_pieces.front();
+        if (end < p.size() || !foldedAt(text, 0, p)) return false;
+        pos = p.size();
+        first = 1;
+    }
+    if (m_anchorEnd) {
+        const std::string& p = m_pieces.back();
+        if (end - pos < p.size() || !foldedAt(text, end - p.size(), p)) return false;
+        end -= p.size();
+        last = count - 1;
+    }
+    for (size_t k = first; k < last; ++k) {
+        const std::string& p = m_pieces[k];
+        const size_t hit = findFolded(text, pos, end, p);
+        if (hit == std::string::npos) return false;
+        pos = hit + p.size();
+    }
+    return true;
 }
 
 bool JetLike::matchLiteral(const std::string& folded) const

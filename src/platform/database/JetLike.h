@@ -53,6 +53,9 @@ private:
     template <typename Char>
     bool matchElements(const Char* text, size_t n) const;
     bool matchLiteral(const std::string& folded) const;
+    // The same on a value of ASCII letters and signs alone, folded as it is
+    // compared (no copy of the value is made).
+    bool matchLiteralAscii(const unsigned char* text, size_t n) const;
     static bool elementMatches(const Element& e, char32_t c);
 
     QString m_error;

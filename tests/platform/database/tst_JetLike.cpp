@@ -103,6 +103,17 @@ private slots:
         row("accent is not ignored", "*ete*", "été", false);
         row("backtracking", "*a?c*", "aaaxc", true);
         row("backtracking miss", "*a?c", "aaaxcd", false);
+        // ASCII values are compared without a folded copy
+        row("either case comes first", "*ab*", "aAxAB", true);
+        row("lower candidates fail, upper fits", "*ar*", "a a a AR", true);
+        row("piece at the very end", "*zq*", "0123456789012345678901234567890123456789zq", true);
+        row("piece cut by the end", "*zqx*", "0123456789012345678901234567890123456789zq", false);
+        row("sign first", "*'s*", "the Lord's day", true);
+        row("sign first miss", "*'s*", "the Lords day", false);
+        row("long value", "*logos*", QString(100, u'x') + "LoGoS" + QString(100, u'y'), true);
+        row("long value miss", "*logoi*", QString(100, u'x') + "LoGoS" + QString(100, u'y'), false);
+        row("kelvin sign folds into k", "*kelvin*", QString::fromUtf8("5 \u212Aelvin"), true);
+        row("long s folds into s", "*sin*", QString::fromUtf8("\u017Fin"), true);
     }
     void matches()
     {
