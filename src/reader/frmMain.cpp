@@ -29,7 +29,6 @@
 #include "reader/MainToolSet.h"
 #include "reader/ModalRunner.h"
 #include "reader/ProgramIcon.h"
-#include "reader/QuickInfo.h"
 #include "reader/VerseHighlighter.h"
 #include "reader/VerseViewCommands.h"
 #include "reader/WindowRegistry.h"
@@ -105,7 +104,6 @@ void registerOwnWindows()
         WindowRegistry::addWindow(QStringLiteral("ID_About"), [](QWidget* owner) { return new frmAbout(owner); });
     if (!WindowRegistry::has(QStringLiteral("ID_AddNewBible")))
         WindowRegistry::addAction(QStringLiteral("ID_AddNewBible"), [] { frmAddBibles::showAddOns(gMainForm); });
-    if (!WindowRegistry::has(QStringLiteral("ID_mnuThesaurus"))) QuickInfo::registerThesaurus();
 }
 
 // The reader's position as numbers (their text's numeric value).

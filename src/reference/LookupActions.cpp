@@ -35,6 +35,7 @@ void lookUp(const QString& fileName, Ask ask)
 
 void registerLookupActions()
 {
+    QuickInfo::registerThesaurus();
     WindowRegistry::addAction(QStringLiteral("ID_mnuEastons"), [] {
         lookUp<objEaston>(QStringLiteral("easton.mdb"),
                           [](objEaston& store) { return store.GetDefinitionString(QuickInfo::selectedText()); });

@@ -2,6 +2,7 @@
 // taken at the caret, and each look-up's answer in the quick-info window, or
 // nothing after its store's warning, offer or damaged-file message.
 #include "DictionaryFixture.h"
+#include "GreekFixture.h"
 #include "MainWindowFixture.h"
 #include "WorksFixture.h"
 #include "support/BibleFileWriter.h"
@@ -14,8 +15,11 @@
 #include "platform/richtext/RichTextBox.h"
 #include "reader/frmMain.h"
 #include "reader/frmMessage.h"
+#include "platform/services/SettingsStore.h"
 #include "reference/LookupActions.h"
+#include "texts/GreekLookup.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QtTest>
 
@@ -43,7 +47,7 @@ bool writeUtils(const QString& folder)
 class tst_Lookups : public QObject {
     Q_OBJECT
     std::unique_ptr<MainWindowFixture> fx;
-    QString builtKjvUtils, builtEaston, builtComment;
+    QString builtKjvUtils, builtEaston, builtComment, builtGreek;
     QStringList shown;  // the quick-info windows' texts, in order
 
     QString bibles() const { return fx->biblesFolder(); }
@@ -73,11 +77,13 @@ private slots:
         builtKjvUtils = WorksFixture::builtFile(QStringLiteral("utils.mdb"));
         builtEaston = WorksFixture::builtFile(QStringLiteral("easton.mdb"));
         builtComment = WorksFixture::builtFile(QStringLiteral("comment.mdb"));
+        builtGreek = WorksFixture::builtFile(QStringLiteral("greek.mdb"));
     }
     void init()
     {
         fx = std::make_unique<MainWindowFixture>();
         registerLookupActions();
+        registerGreekLookup();
         shown.clear();
         fx->onModal = [this](QWidget* w) {
             if (auto* message = qobject_cast<frmMessage*>(w)) shown << message->rtfMessage->Text();
@@ -171,6 +177,41 @@ private slots:
         m->RunToolCommand(QStringLiteral("ID_mnuNames"));
         QCOMPARE(fx->modalWindows, QStringList{"frmMessage"});
         QVERIFY2(shown.value(0).startsWith(QStringLiteral("Definition for Abba:\rAbba   father")), qPrintable(shown.value(0)));
+    }
+
+    // The built works on the real KJV: Mark 14:36, "Abba" selected.
+    void realWorksAnswerFromMark14_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("contains");
+        QTest::newRow("Easton's") << "ID_mnuEastons" << "easton.mdb" << "Definition for Abba:\r" << "Abba   ";
+        QTest::newRow("commentary") << "ID_mnuCommentary" << "comment.mdb" << "Commentary for Mark 14\r\r" << "";
+        QTest::newRow("Greek lexicon") << "ID_GreekLexicon" << "greek.mdb" << "Strong's Number:\r" << "Abba";
+    }
+    void realWorksAnswerFromMark14()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QString, file);
+        QFETCH(QString, start);
+        QFETCH(QString, contains);
+        const QString built = file == QLatin1String("easton.mdb")    ? builtEaston
+                              : file == QLatin1String("comment.mdb") ? builtComment
+                                                                     : builtGreek;
+        if (built.isEmpty()) QSKIP("the work has not been built");
+        if (!fx->installRealKjv()) QSKIP("kjv.mdb has not been built");
+        QVERIFY(WorksFixture::install(built, bibles()));
+        fx->markNoticesSeen();
+        SaveSetting(QStringLiteral("font"), QStringLiteral("greek3"), QStringLiteral("installed"));
+        frmMain* m = fx->start();
+        QVERIFY(m);
+        fx->modalWindows.clear();
+        m->showPage(gBibleVerses->GetVerse(1, *gDatabase, kMark, 14, 36, 1), false);
+        runOn(m, QStringLiteral("Abba"), tool);
+        QCOMPARE(fx->modalWindows, QStringList{"frmMessage"});
+        QVERIFY2(shown.value(0).startsWith(start) && shown.value(0).contains(contains), qPrintable(shown.value(0).left(300)));
+        QVERIFY(shown.value(0).size() > start.size() + 20);
     }
 
     // The answer of each look-up for a selection, as the quick-info window
@@ -293,6 +334,9 @@ private slots:
         QTest::newRow("names, no table") << "ID_mnuNames" << "utils.mdb" << "no table" << "UTILS.MDB";
         QTest::newRow("Easton, damaged") << "ID_mnuEastons" << "easton.mdb" << "damaged" << "EASTON.MDB";
         QTest::newRow("commentary, no table") << "ID_mnuCommentary" << "comment.mdb" << "no table" << "COMMENT.MDB";
+        QTest::newRow("Greek, missing") << "ID_GreekLexicon" << "greek.mdb" << "missing"
+                                        << "The Greek Tool (Free Plug-in) is not installed. Would you like to "
+                                           "automatically add it?";
     }
     void aMissingOrDamagedFileShowsNoWindow()
     {
@@ -310,6 +354,7 @@ private slots:
                                                        : WorksFixture::writeWithoutTable(path));
         fx->env().messages().answer(vbNo);  // the add-on offer, or the home page
         fx->env().messages().answer(vbNo);
+        SaveSetting(QStringLiteral("font"), QStringLiteral("greek3"), QStringLiteral("installed"));
         m->rtfMain->setText(QStringLiteral("Abba"));
         runOn(m, QStringLiteral("Abba"), tool);
         QVERIFY(!fx->env().messages().boxes().empty());
@@ -318,6 +363,39 @@ private slots:
                  qPrintable(prompt));
         QVERIFY(!fx->modalWindows.contains(QStringLiteral("frmMessage")));
         QVERIFY(shown.isEmpty());
+    }
+
+    // The lexicon's document for the selected word, as RTF; a word no entry
+    // renders gives the plain "None Found".
+    void theGreekLexiconShowsItsEntry()
+    {
+        frmMain* m = start();
+        QVERIFY(m);
+        QVERIFY(GreekFixture::write(bibles() + QStringLiteral("/greek.mdb")));
+        SaveSetting(QStringLiteral("font"), QStringLiteral("greek3"), QStringLiteral("installed"));
+        m->rtfMain->setText(QStringLiteral("love one another, Zion"));
+        runOn(m, QStringLiteral("love"), QStringLiteral("ID_GreekLexicon"));
+        runOn(m, QStringLiteral("Zion"), QStringLiteral("ID_GreekLexicon"));
+        QCOMPARE(fx->modalWindows, (QStringList{"frmMessage", "frmMessage"}));
+        QVERIFY2(shown.value(0).startsWith(QStringLiteral("Strong's Number:\r\t25\r")), qPrintable(shown.value(0)));
+        QVERIFY(!shown.value(0).contains(QStringLiteral("\\par")));
+        QCOMPARE(shown.value(1), QStringLiteral("None Found"));
+        QVERIFY(fx->env().messages().boxes().empty());
+    }
+
+    void theGreekLexiconWithNothingSelectedOnlyAsks()
+    {
+        frmMain* m = start();
+        QVERIFY(m);
+        QVERIFY(GreekFixture::write(bibles() + QStringLiteral("/greek.mdb")));
+        SaveSetting(QStringLiteral("font"), QStringLiteral("greek3"), QStringLiteral("installed"));
+        m->rtfMain->setText(QStringLiteral("love one another"));
+        fx->env().messages().answer(vbOK);
+        runOn(m, QString(), QStringLiteral("ID_GreekLexicon"));
+        QCOMPARE(fx->env().messages().prompts(), QStringList{"Please highlight a word in the Bible text first."});
+        QCOMPARE(fx->env().messages().boxes().front().icon(), int(vbInformation));
+        QVERIFY(fx->modalWindows.isEmpty());
+        for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!qobject_cast<frmMessage*>(w));
     }
 
     // ---- the thesaurus -----------------------------------------------------------
