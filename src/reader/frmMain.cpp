@@ -516,8 +516,10 @@ void frmMain::rtfMain_MouseUp(Qt::MouseButton button, const QPoint& globalPos)
 {
     if (button == Qt::LeftButton) return;
     if (rtfMain->SelLength() == 0) {
-        rtfMain->UpTo(QStringLiteral(" .?!:,;\""), false);
-        rtfMain->Span(QStringLiteral(" .?!:;,\""), true, true);
+        // Line breaks and tabs end a word too, so that a word at the start
+        // of a line is taken without the break before it.
+        rtfMain->UpTo(QStringLiteral(" .?!:,;\"\r\n\t"), false);
+        rtfMain->Span(QStringLiteral(" .?!:;,\"\r\n\t"), true, true);
     }
     toolbar->PopupMenu(QStringLiteral("ID_MainPopUp"), globalPos);
 }

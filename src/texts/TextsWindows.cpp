@@ -1,7 +1,10 @@
 #include "texts/TextsWindows.h"
 
+#include "texts/GreekLookup.h"
+
 void registerTextsWindows()
 {
     registerCompareWindows();
     registerGreekWindows();
+    registerGreekLookup();
 }
