@@ -5,6 +5,7 @@
 #include "core/NumericValue.h"
 #include "core/objDatabase.h"
 #include "platform/database/DbEngine.h"
+#include "platform/database/LikePattern.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/services/BusyPointer.h"
 #include "platform/services/MessageService.h"
@@ -13,7 +14,6 @@
 #include "platform/services/Twips.h"
 #include "reader/WindowRegistry.h"
 #include "reader/frmMain.h"
-#include "study/LikePattern.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -12,6 +12,7 @@
 #include "platform/controls/SplitterPane.h"
 #include "platform/controls/StatusBar.h"
 #include "platform/database/DbEngine.h"
+#include "platform/database/LikePattern.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/services/AppPaths.h"
 #include "platform/services/BusyPointer.h"
@@ -22,7 +23,6 @@
 #include "platform/services/Twips.h"
 #include "platform/services/WindowActivation.h"
 #include "reader/frmMain.h"
-#include "study/LikePattern.h"
 #include "study/SavedQuery.h"
 #include "study/VerseSearchSql.h"
 

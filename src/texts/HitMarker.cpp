@@ -1,6 +1,7 @@
 #include "texts/HitMarker.h"
 
 #include "core/RtfText.h"
+#include "platform/database/LikePattern.h"
 
 HitMarker::HitMarker(const QStringList& texts, const QString& open, const QString& close)
     : m_open(open), m_close(close)
@@ -8,52 +9,20 @@ HitMarker::HitMarker(const QStringList& texts, const QString& open, const QStrin
     QStringList alternatives;
     for (const QString& text : texts) {
         if (text.isEmpty()) continue;
-        const QString regex = likeToRegex(text);
-        if (!regex.isEmpty()) alternatives << QStringLiteral("(?:%1)").arg(regex);
+        const LikePattern pattern(text);
+        if (!pattern.isValid()) continue;
+        QString regex = pattern.regexPattern();
+        // A leading star takes in the letters before the hit too, from where
+        // the last hit ended (or the body begins).
+        if (text.startsWith(QLatin1Char('*'))) regex.prepend(QLatin1String(".*?"));
+        if (regex.isEmpty()) continue;
+        alternatives << QStringLiteral("(?:%1)").arg(regex);
     }
     if (alternatives.isEmpty()) return;
     m_regex = QRegularExpression(alternatives.join(QLatin1Char('|')),
                                  QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     m_active = m_regex.isValid();
     if (m_active) m_regex.optimize();
-}
-
-QString HitMarker::likeToRegex(const QString& pattern)
-{
-    QString out;
-    for (int i = 0; i < pattern.size(); ++i) {
-        const QChar c = pattern[i];
-        if (c == QLatin1Char('*')) {
-            out += QLatin1String(".*?");
-        } else if (c == QLatin1Char('?')) {
-            out += QLatin1Char('.');
-        } else if (c == QLatin1Char('#')) {
-            out += QLatin1String("[0-9]");
-        } else if (c == QLatin1Char('[')) {
-            const int end = pattern.indexOf(QLatin1Char(']'), i + 1);
-            if (end < 0) return QString();  // an unclosed set: the engine refuses it
-            QString set = pattern.mid(i + 1, end - i - 1);
-            QString cls = QStringLiteral("[");
-            int k = 0;
-            if (set.startsWith(QLatin1Char('!'))) {
-                cls += QLatin1Char('^');
-                k = 1;
-            }
-            if (k >= set.size()) return QString();
-            for (; k < set.size(); ++k) {
-                const QChar s = set[k];
-                if (s == QLatin1Char('-') && k > 0 && k + 1 < set.size()) cls += QLatin1Char('-');
-                else if (s.isLetterOrNumber()) cls += s;
-                else cls += QLatin1Char('\\') + QString(s);
-            }
-            cls += QLatin1Char(']');
-            out += cls;
-            i = end;
-        } else {
-            out += QRegularExpression::escape(QString(c));
-        }
-    }
-    return out;
 }
 
 void HitMarker::appendMarked(QString& out, QStringView body) const

@@ -2,7 +2,10 @@
 // Marks search hits while a verse document is built: a verse body goes into
 // the RTF escaped, and every stretch of it that a search text matches (as
 // the engine's `like` matches it: "*", "?", "#" and brackets, without regard
-// to case) is wrapped in the marker's opening and closing control words.
+// to case; see LikePattern) is wrapped in the marker's opening and closing
+// control words. Where the stretches of several texts meet, the one that
+// starts first is marked, and of those that start together the one of the
+// first text.
 // The marked letters are the verse's own. Only bodies pass through here, so
 // the prolog and the control words of the document are never touched.
 #include <QRegularExpression>
@@ -26,10 +29,6 @@ public:
     bool firstHit(const QString& text, int& start, int& length) const;
     // The number of hits the marker finds in `body`.
     int hitCount(QStringView body) const;
-
-    // The regular expression for a `like` pattern (without the stars put
-    // around it by the search); empty when the pattern is not valid.
-    static QString likeToRegex(const QString& pattern);
 
 private:
     bool m_active = false;

@@ -10,7 +10,7 @@
 #include "platform/controls/KeyedSplitter.h"
 #include "platform/controls/StatusBar.h"
 #include "platform/controls/TreeView.h"
-#include "platform/database/JetLike.h"
+#include "platform/database/LikePattern.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/services/AppPaths.h"
 #include "platform/services/BusyPointer.h"
@@ -338,7 +338,7 @@ void frmGreek::cmdFind_Click()
         MsgBox(QStringLiteral("Please enter some text to search for."), vbOKOnly + vbInformation);
         return;
     }
-    if (!JetLike(QStringLiteral("*") + text + QStringLiteral("*")).isValid()) {
+    if (!LikePattern(text).isValid()) {
         MsgBox(QStringLiteral("The search text has a \"[\" without its closing \"]\". Please close the set of letters "
                               "with \"]\", or remove the \"[\"."),
                vbOKOnly + vbInformation);

@@ -1,5 +1,5 @@
 # Tests of the find dialog and the query window.
-foreach(t tst_LikePattern tst_SavedQuery)
+foreach(t tst_SavedQuery)
   scrivela_add_test(${t} LIBS scrivela_study SOURCES ${CMAKE_CURRENT_LIST_DIR}/${t}.cpp)
 endforeach()
 foreach(t tst_VerseSearchSql tst_VerseMarks)

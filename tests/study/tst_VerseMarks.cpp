@@ -6,8 +6,8 @@
 #include "core/BibleVerses.h"
 #include "core/Globals.h"
 #include "core/objDatabase.h"
+#include "platform/database/LikePattern.h"
 #include "platform/richtext/RichTextBox.h"
-#include "study/LikePattern.h"
 #include "support/BibleFileWriter.h"
 #include "support/TestEnv.h"
 

@@ -28,6 +28,16 @@ private slots:
         QTest::newRow("unclosed set marks nothing") << QStringList{"[abc"} << "[abc" << "[abc";
         QTest::newRow("no text") << QStringList{} << "plain {text}" << "plain \\{text\\}";
         QTest::newRow("beyond ASCII, case ignored") << QStringList{"ÉLIE"} << "and élie came" << "and <\\u233?lie> came";
+        QTest::newRow("dash at the end of a set is a letter") << QStringList{"[a-]x"} << "ax -x bx" << "<ax> <-x> bx";
+        QTest::newRow("leading star takes in the letters before the hit")
+            << QStringList{"*love"} << "in love, in love" << "<in love><, in love>";
+        QTest::newRow("trailing star takes in nothing more") << QStringList{"lo*"} << "love" << "<lo>ve";
+        QTest::newRow("of hits starting together, the first text's")
+            << QStringList{"lov", "love"} << "love" << "<lov>e";
+        QTest::newRow("of hits starting together, the first text's, longer")
+            << QStringList{"love", "lov"} << "love" << "<love>";
+        QTest::newRow("the earlier hit of two texts") << QStringList{"ove", "lo"} << "love" << "<lo>ve";
+        QTest::newRow("a refused text is passed over") << QStringList{"[z-a]", "[abc", "love"} << "a love" << "a <love>";
     }
     void marks()
     {

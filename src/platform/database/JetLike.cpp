@@ -140,6 +140,62 @@ JetLike::JetLike(const QString& pattern)
     compile(utf8.constData(), utf8.size());
 }
 
+JetLike::Parsed JetLike::parse(std::u32string_view pattern)
+{
+    Parsed out;
+    std::vector<Element>& elements = out.elements;
+    const size_t n = pattern.size();
+    for (size_t i = 0; i < n; ++i) {
+        const char32_t c = pattern[i];
+        if (c == U'*') {
+            if (elements.empty() || elements.back().kind != Kind::Star) elements.emplace_back(Kind::Star);
+        } else if (c == U'?') {
+            elements.emplace_back(Kind::One);
+        } else if (c == U'#') {
+            elements.emplace_back(Kind::Digit);
+        } else if (c == U'[') {
+            size_t j = i + 1;
+            Element e(Kind::Set);
+            if (j < n && pattern[j] == U'!') {
+                e.negated = true;
+                ++j;
+            }
+            bool closed = false;
+            while (j < n) {
+                const char32_t lo = pattern[j];
+                if (lo == U']') {
+                    closed = true;
+                    break;
+                }
+                char32_t hi = lo;
+                if (j + 2 < n && pattern[j + 1] == U'-' && pattern[j + 2] != U']') {
+                    hi = pattern[j + 2];
+                    j += 3;
+                } else {
+                    j += 1;
+                }
+                if (hi < lo) {
+                    out.fault = Fault::BackwardRange;
+                    out.from = lo;
+                    out.to = hi;
+                    return out;
+                }
+                e.ranges.emplace_back(lo, hi);
+            }
+            if (!closed) {
+                out.fault = Fault::UnclosedSet;
+                return out;
+            }
+            // "[]" stands for no character at all.
+            if (!e.ranges.empty()) elements.push_back(std::move(e));
+            i = j;
+        } else {
+            elements.emplace_back(Kind::Char, c);
+        }
+    }
+    return out;
+}
+
 void JetLike::compile(const char* pattern, int length)
 {
     std::u32string cps;
@@ -148,56 +204,31 @@ void JetLike::compile(const char* pattern, int length)
         int i = 0;
         while (i < length) cps.push_back(decodeAt(p, length, i));
     }
-    const size_t n = cps.size();
-    for (size_t i = 0; i < n; ++i) {
-        const char32_t c = cps[i];
-        if (c == U'*') {
-            if (m_elements.empty() || m_elements.back().kind != Kind::Star) m_elements.emplace_back(Kind::Star);
-        } else if (c == U'?') {
-            m_elements.emplace_back(Kind::One);
-        } else if (c == U'#') {
-            m_elements.emplace_back(Kind::Digit);
-        } else if (c == U'[') {
-            size_t j = i + 1;
-            Element e(Kind::Set);
-            if (j < n && cps[j] == U'!') {
-                e.negated = true;
-                ++j;
-            }
-            bool closed = false;
-            while (j < n) {
-                const char32_t lo = cps[j];
-                if (lo == U']') {
-                    closed = true;
-                    break;
-                }
-                char32_t hi = lo;
-                if (j + 2 < n && cps[j + 1] == U'-' && cps[j + 2] != U']') {
-                    hi = cps[j + 2];
-                    j += 3;
-                } else {
-                    j += 1;
-                }
-                if (hi < lo) {
-                    m_error = QStringLiteral("Invalid like pattern \"%1\": the range %2-%3 runs backwards")
-                                  .arg(QString::fromUtf8(pattern, length), QString::fromUcs4(&lo, 1),
-                                       QString::fromUcs4(&hi, 1));
-                    return;
-                }
-                e.ranges.emplace_back(lo, hi);
+    Parsed parsed = parse(cps);
+    switch (parsed.fault) {
+    case Fault::BackwardRange:
+        m_error = QStringLiteral("Invalid like pattern \"%1\": the range %2-%3 runs backwards")
+                      .arg(QString::fromUtf8(pattern, length), QString::fromUcs4(&parsed.from, 1),
+                           QString::fromUcs4(&parsed.to, 1));
+        return;
+    case Fault::UnclosedSet:
+        m_error = QStringLiteral("Invalid like pattern \"%1\": \"[\" without \"]\"").arg(QString::fromUtf8(pattern, length));
+        return;
+    case Fault::None: break;
+    }
+    m_elements = std::move(parsed.elements);
+    // Compared folded: a letter as its folded self, a set with its ranges
+    // folded as well.
+    for (Element& e : m_elements) {
+        if (e.kind == Kind::Char) {
+            e.ch = fold(e.ch);
+        } else if (e.kind == Kind::Set) {
+            const size_t written = e.ranges.size();
+            for (size_t k = 0; k < written; ++k) {
+                const auto [lo, hi] = e.ranges[k];
                 const char32_t flo = fold(lo), fhi = fold(hi);
                 if ((flo != lo || fhi != hi) && flo <= fhi) e.ranges.emplace_back(flo, fhi);
             }
-            if (!closed) {
-                m_error = QStringLiteral("Invalid like pattern \"%1\": \"[\" without \"]\"")
-                              .arg(QString::fromUtf8(pattern, length));
-                return;
-            }
-            // "[]" stands for no character at all.
-            if (!e.ranges.empty()) m_elements.push_back(std::move(e));
-            i = j;
-        } else {
-            m_elements.emplace_back(Kind::Char, fold(c));
         }
     }
 

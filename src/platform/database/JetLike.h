@@ -11,12 +11,35 @@
 // texts without regard to case the same way.
 #include <QString>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct sqlite3;
 
 class JetLike {
 public:
+    // The parts a pattern is made of. Runs of stars are one star; a set
+    // holds its ranges ("a" alone is a-a), and "[]" is no part at all.
+    enum class Kind { Char, One, Digit, Set, Star };
+    struct Element {
+        Element(Kind k, char32_t c = 0) : kind(k), ch(c) {}
+        Kind kind;
+        char32_t ch;                                        // Char
+        std::vector<std::pair<char32_t, char32_t>> ranges;  // Set
+        bool negated = false;                               // Set
+    };
+    // Why the engine refuses a pattern: a "[" without its "]", or a range in
+    // brackets whose first character is above its last.
+    enum class Fault { None, UnclosedSet, BackwardRange };
+    struct Parsed {
+        std::vector<Element> elements;
+        Fault fault = Fault::None;
+        char32_t from = 0, to = 0;  // BackwardRange: the range as written
+    };
+    // Reads a pattern into its parts, its characters as written (matching
+    // folds them); reading stops at the first fault.
+    static Parsed parse(std::u32string_view pattern);
+
     // `pattern` is UTF-8.
     JetLike(const char* pattern, int length);
     explicit JetLike(const QString& pattern);
@@ -39,15 +62,6 @@ public:
     static bool registerWith(sqlite3* db);
 
 private:
-    enum class Kind { Char, One, Digit, Set, Star };
-    struct Element {
-        Element(Kind k, char32_t c = 0) : kind(k), ch(c) {}
-        Kind kind;
-        char32_t ch;                                        // Char
-        std::vector<std::pair<char32_t, char32_t>> ranges;  // Set
-        bool negated = false;                               // Set
-    };
-
     void compile(const char* pattern, int length);
     bool matchGeneral(const char* value, int length) const;
     template <typename Char>

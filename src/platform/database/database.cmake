@@ -7,4 +7,5 @@ list(APPEND PLATFORM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/RecordsetImpl.h ${CMAKE_CURRENT_LIST_DIR}/RecordsetImpl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/JetSqlTranslator.h ${CMAKE_CURRENT_LIST_DIR}/JetSqlTranslator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/JetLike.h ${CMAKE_CURRENT_LIST_DIR}/JetLike.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LikePattern.h ${CMAKE_CURRENT_LIST_DIR}/LikePattern.cpp
 )

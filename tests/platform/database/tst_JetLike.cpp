@@ -20,6 +20,34 @@ bool makeFile(const QString& path, const char* statements)
     return ok;
 }
 
+// A pattern's parts in short: letters as they are, "?", "#", "*", and a set
+// as "[!a-c,x]"; or the fault that stopped the reading.
+QString partsText(const JetLike::Parsed& parsed)
+{
+    const auto ch = [](char32_t c) { return QString::fromUcs4(&c, 1); };
+    switch (parsed.fault) {
+    case JetLike::Fault::UnclosedSet: return QStringLiteral("unclosed set");
+    case JetLike::Fault::BackwardRange: return QStringLiteral("backward range ") + ch(parsed.from) + u'-' + ch(parsed.to);
+    case JetLike::Fault::None: break;
+    }
+    QStringList parts;
+    for (const JetLike::Element& e : parsed.elements) {
+        switch (e.kind) {
+        case JetLike::Kind::Char: parts << ch(e.ch); break;
+        case JetLike::Kind::One: parts << QStringLiteral("?"); break;
+        case JetLike::Kind::Digit: parts << QStringLiteral("#"); break;
+        case JetLike::Kind::Star: parts << QStringLiteral("*"); break;
+        case JetLike::Kind::Set: {
+            QStringList ranges;
+            for (const auto& [lo, hi] : e.ranges) ranges << (lo == hi ? ch(lo) : ch(lo) + u'-' + ch(hi));
+            parts << u'[' + QString(e.negated ? QStringLiteral("!") : QString()) + ranges.join(u',') + u']';
+            break;
+        }
+        }
+    }
+    return parts.join(u' ');
+}
+
 }  // namespace
 
 class tst_JetLike : public QObject {
@@ -141,6 +169,41 @@ private slots:
         QVERIFY(!JetLike("[z-a]").isValid());
         QVERIFY(JetLike("abc]").isValid());  // a lone closing bracket is an ordinary character
         QVERIFY(!JetLike("[abc").matches(QStringLiteral("a")));
+    }
+
+    void parse_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("parts");
+        QTest::newRow("letters as written") << "LoVe" << "L o V e";
+        QTest::newRow("beyond ASCII") << "ÉLIE" << "É L I E";
+        QTest::newRow("a run of stars is one") << "a**b*" << "a * b *";
+        QTest::newRow("one character and a digit") << "?#" << "? #";
+        QTest::newRow("set with a range") << "[!a-cX]y" << "[!a-c,X] y";
+        QTest::newRow("dash at the end of a set") << "[a-]" << "[a,-]";
+        QTest::newRow("dash at the start of a set") << "[-a]" << "[-,a]";
+        QTest::newRow("opening bracket in a set") << "[[]" << "[[]";
+        QTest::newRow("empty set is no part") << "a[]b[!]" << "a b";
+        QTest::newRow("closing bracket alone") << "a]" << "a ]";
+        QTest::newRow("unclosed") << "ab[cd" << "unclosed set";
+        QTest::newRow("negated, unclosed") << "[!" << "unclosed set";
+        QTest::newRow("backward range") << "x[b-a]" << "backward range b-a";
+        QTest::newRow("the first fault counts") << "[z-a" << "backward range z-a";
+    }
+    // The engine's reading of a pattern, shared with the marking of hits.
+    void parse()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QString, parts);
+        const QList<uint> ucs = pattern.toUcs4();
+        const std::u32string cps(ucs.begin(), ucs.end());
+        QCOMPARE(partsText(JetLike::parse(cps)), parts);
+        // A fault is what makes the engine refuse the pattern, and its
+        // message names the range.
+        const JetLike like(pattern);
+        QCOMPARE(like.isValid(), !parts.contains(QLatin1String("unclosed")) && !parts.contains(QLatin1String("backward")));
+        if (parts.startsWith(QLatin1String("backward range ")))
+            QVERIFY2(like.error().contains(QStringLiteral("the range ") + parts.mid(15)), qPrintable(like.error()));
     }
 
     void foldingComparesWithoutCase()

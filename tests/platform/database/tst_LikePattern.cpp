@@ -2,7 +2,7 @@
 // user), and the stretches of a verse text that a pattern matches, checked
 // against the engine's own `like`.
 #include "platform/database/JetLike.h"
-#include "study/LikePattern.h"
+#include "platform/database/LikePattern.h"
 
 #include <QtTest>
 
@@ -135,6 +135,41 @@ private slots:
         for (const auto& [start, length] : found) QVERIFY(whole.matches(text.mid(start, length)));
         if (pattern != QLatin1String("*"))
             QCOMPARE(JetLike(QLatin1Char('*') + pattern + QLatin1Char('*')).matches(text), !found.isEmpty());
+    }
+
+    // The regular expression of a pattern finds the same stretches as the
+    // pattern does.
+    void regexPattern_data() { ranges_data(); }
+    void regexPattern()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        const QRegularExpression regex(LikePattern(pattern).regexPattern(),
+                                       QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+        QVERIFY(regex.isValid());
+        QList<std::pair<qsizetype, qsizetype>> found;
+        for (QRegularExpressionMatchIterator it = regex.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (m.capturedLength() > 0) found.append({m.capturedStart(), m.capturedLength()});
+        }
+        QCOMPARE(rangesText(found), expected);
+    }
+
+    void regexPatternOfNoCharacters_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("star") << "*";
+        QTest::newRow("stars") << "***";
+        QTest::newRow("empty set") << "[]";
+        QTest::newRow("empty set between stars") << "*[!]*";
+        QTest::newRow("unclosed") << "[abc";
+        QTest::newRow("backward range") << "[z-a]";
+    }
+    void regexPatternOfNoCharacters()
+    {
+        QFETCH(QString, pattern);
+        QCOMPARE(LikePattern(pattern).regexPattern(), QString());
     }
 
     // A huge search text neither hangs nor breaks the marking.
