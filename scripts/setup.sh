@@ -15,9 +15,8 @@ packages=(
   libmythes-dev mythes-en-us
   libsword-dev libsword-utils sword-text-kjv sword-text-web sword-text-sparv
   sword-dict-strongs-hebrew sword-dict-strongs-greek sword-comm-mhcc
-  xvfb xauth fonts-dejavu-core
+  xvfb xauth fonts-dejavu-core fontconfig python3-fonttools
   ca-certificates
-  python3-fonttools sword-dict-strongs-greek
 )
 missing=()
 for p in "${packages[@]}"; do
