@@ -141,13 +141,14 @@ private slots:
         FoldedColumn column(QStringLiteral("tblComment"), QStringLiteral("Comment"));
         const JetLike like(pattern);
         QList<qint64> walked;
-        for (qint64 id = column.nearestMatching(*m_db, like, 0, true); id >= 0;
+        // Each walk takes at most one step a row (a walk that stays put fails).
+        for (qint64 id = column.nearestMatching(*m_db, like, 0, true); id >= 0 && walked.size() <= kChapters.size();
              id = column.nearestMatching(*m_db, like, id, true))
             walked << id;
         QCOMPARE(walked, rows);
         QList<qint64> back;
-        for (qint64 id = column.nearestMatching(*m_db, like, kChapters.size() + 1, false); id >= 0;
-             id = column.nearestMatching(*m_db, like, id, false))
+        for (qint64 id = column.nearestMatching(*m_db, like, kChapters.size() + 1, false);
+             id >= 0 && back.size() <= kChapters.size(); id = column.nearestMatching(*m_db, like, id, false))
             back.prepend(id);
         QCOMPARE(back, rows);
     }
