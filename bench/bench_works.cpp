@@ -101,6 +101,18 @@ void BM_CommentWildcardFindNothingBehind(benchmark::State& state)
 }
 BENCHMARK(BM_CommentWildcardFindNothingBehind)->Unit(benchmark::kMillisecond);
 
+// A text that begins with a wildcard: no letter to look for after the star.
+void BM_CommentLeadingWildcardFindNothingAhead(benchmark::State& state)
+{
+    if (installed(QStringLiteral("comment.mdb")).isEmpty()) return state.SkipWithError("comment.mdb has not been built");
+    objCommentary store;
+    for (auto _ : state) {
+        store.Find(QStringLiteral("?qqzzxxnowhere"), QStringLiteral("0"), true);
+        benchmark::DoNotOptimize(store.ID);
+    }
+}
+BENCHMARK(BM_CommentLeadingWildcardFindNothingAhead)->Unit(benchmark::kMillisecond);
+
 // SQLite's own LIKE over the table, for the text without a wildcard and
 // with one ("_" is its "?").
 void sqliteLikeScan(benchmark::State& state, const QByteArray& likePattern)

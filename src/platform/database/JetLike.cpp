@@ -448,21 +448,26 @@ bool JetLike::matchElements(const Char* text, size_t n) const
     const size_t m = m_elements.size();
     size_t i = 0, p = 0;
     size_t starP = SIZE_MAX, starI = 0;
-    // After a star, a character of the pattern can only match where the
-    // text holds it: the places before that are passed over at once (each
-    // of them would fail on it and go back to the star).
+    // After a star, the pattern's first character (the k-th element on,
+    // every element before it standing for one character) can only match
+    // where the text holds it: the places before that are passed over at
+    // once (each of them would fail on it and go back to the star).
     const auto skipToChar = [&]() {
-        if (p >= m || m_elements[p].kind != Kind::Char || i >= n) return true;
-        const char32_t c = m_elements[p].ch;
+        size_t k = 0;
+        while (p + k < m && m_elements[p + k].kind != Kind::Star && m_elements[p + k].kind != Kind::Char) ++k;
+        if (p + k >= m || m_elements[p + k].kind != Kind::Char || i + k >= n) return true;
+        const char32_t c = m_elements[p + k].ch;
+        size_t at = i + k;
         if constexpr (sizeof(Char) == 1) {
             if (c >= 0x80) return false;  // an ASCII text never holds it
-            const void* hit = std::memchr(text + i, static_cast<int>(c), n - i);
+            const void* hit = std::memchr(text + at, static_cast<int>(c), n - at);
             if (!hit) return false;
-            i = static_cast<size_t>(static_cast<const Char*>(hit) - text);
+            at = static_cast<size_t>(static_cast<const Char*>(hit) - text);
         } else {
-            while (i < n && static_cast<char32_t>(text[i]) != c) ++i;
-            if (i == n) return false;
+            while (at < n && static_cast<char32_t>(text[at]) != c) ++at;
+            if (at == n) return false;
         }
+        i = at - k;
         starI = i;
         return true;
     };

@@ -155,6 +155,15 @@ private slots:
         row("char after star in a set", "*[x]?z*", "xaa xbz", true);
         row("second star", "a*b*c?", "aXbYbcZ", true);
         row("second star miss", "a*b*c?", "aXbYbc", false);
+        row("char further on after star", "*?qq*", "aqbqq", true);
+        row("char further on, not one on", "*?qq*", "qqab", false);
+        row("char further on, at the end", "*??z", "abz", true);
+        row("char further on, too near the start", "*??z", "az", false);
+        row("char further on, back to the star", "*?#z?", "a1z 2zb", true);
+        row("char further on, last place", "*[!x]#z", "xx1z", false);
+        row("char further on, non-ASCII", "*?ÉT", "ÉÉTÉ ét", true);
+        row("char further on, non-ASCII miss", "*#ÉT", "ÉÉTÉ ét", false);
+        row("no char after star", "*?#*", "ab1", true);
     }
     void matches()
     {
