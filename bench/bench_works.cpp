@@ -1,6 +1,6 @@
 // The reference works on the built files (copied into a scratch data
-// folder): the commentary search that finds nothing ahead, beside SQLite's
-// own LIKE scan of tblComment in the same run; Easton's look-up of every
+// folder): the commentary search that finds nothing ahead, with and without
+// a wildcard, beside SQLite's own LIKE scan of tblComment in the same run; Easton's look-up of every
 // article; a Strong's miss with all its retries, and a hit with its list.
 #include "core/Globals.h"
 #include "platform/services/AppPaths.h"
@@ -74,25 +74,54 @@ void BM_CommentFirstSearchOfNewStore(benchmark::State& state)
 }
 BENCHMARK(BM_CommentFirstSearchOfNewStore)->Unit(benchmark::kMillisecond);
 
-// A text with a wildcard goes through the engine's like over every row.
+// A text with a wildcard is matched by the engine's matcher over the
+// folded copy, the whole table ahead of the first row.
+const QString kNowhereWildcard = QStringLiteral("qqzz?xxnowhere");
+
 void BM_CommentWildcardFindNothingAhead(benchmark::State& state)
 {
     if (installed(QStringLiteral("comment.mdb")).isEmpty()) return state.SkipWithError("comment.mdb has not been built");
     objCommentary store;
     for (auto _ : state) {
-        store.Find(QStringLiteral("qqzz?xxnowhere"), QStringLiteral("0"), true);
+        store.Find(kNowhereWildcard, QStringLiteral("0"), true);
         benchmark::DoNotOptimize(store.ID);
     }
 }
 BENCHMARK(BM_CommentWildcardFindNothingAhead)->Unit(benchmark::kMillisecond);
 
-void BM_SqliteLikeScanOfTblComment(benchmark::State& state)
+// The same backwards, from after the last commentary.
+void BM_CommentWildcardFindNothingBehind(benchmark::State& state)
+{
+    if (installed(QStringLiteral("comment.mdb")).isEmpty()) return state.SkipWithError("comment.mdb has not been built");
+    objCommentary store;
+    for (auto _ : state) {
+        store.Find(kNowhereWildcard, QStringLiteral("100000"), false);
+        benchmark::DoNotOptimize(store.ID);
+    }
+}
+BENCHMARK(BM_CommentWildcardFindNothingBehind)->Unit(benchmark::kMillisecond);
+
+// A text that begins with a wildcard: no letter to look for after the star.
+void BM_CommentLeadingWildcardFindNothingAhead(benchmark::State& state)
+{
+    if (installed(QStringLiteral("comment.mdb")).isEmpty()) return state.SkipWithError("comment.mdb has not been built");
+    objCommentary store;
+    for (auto _ : state) {
+        store.Find(QStringLiteral("?qqzzxxnowhere"), QStringLiteral("0"), true);
+        benchmark::DoNotOptimize(store.ID);
+    }
+}
+BENCHMARK(BM_CommentLeadingWildcardFindNothingAhead)->Unit(benchmark::kMillisecond);
+
+// SQLite's own LIKE over the table, for the text without a wildcard and
+// with one ("_" is its "?").
+void sqliteLikeScan(benchmark::State& state, const QByteArray& likePattern)
 {
     const QString path = installed(QStringLiteral("comment.mdb"));
     if (path.isEmpty()) return state.SkipWithError("comment.mdb has not been built");
     sqlite3* db = nullptr;
     sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    const QByteArray sql = "select * from tblComment where ID > 0 and Comment like '%" + kNowhere.toUtf8() + "%'";
+    const QByteArray sql = "select * from tblComment where ID > 0 and Comment like '" + likePattern + "'";
     for (auto _ : state) {
         sqlite3_stmt* stmt = nullptr;
         sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr);
@@ -103,7 +132,16 @@ void BM_SqliteLikeScanOfTblComment(benchmark::State& state)
     }
     sqlite3_close(db);
 }
+void BM_SqliteLikeScanOfTblComment(benchmark::State& state)
+{
+    sqliteLikeScan(state, "%" + kNowhere.toUtf8() + "%");
+}
+void BM_SqliteLikeScanOfTblCommentWildcard(benchmark::State& state)
+{
+    sqliteLikeScan(state, "%" + QString(kNowhereWildcard).replace(QLatin1Char('?'), QLatin1Char('_')).toUtf8() + "%");
+}
 BENCHMARK(BM_SqliteLikeScanOfTblComment)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SqliteLikeScanOfTblCommentWildcard)->Unit(benchmark::kMillisecond);
 
 void BM_EastonDefinitionOfEverything(benchmark::State& state)
 {

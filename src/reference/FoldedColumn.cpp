@@ -58,3 +58,17 @@ qint64 FoldedColumn::nearestContaining(Database& db, const QString& text, qint64
     }
     return -1;
 }
+
+qint64 FoldedColumn::nearestMatching(Database& db, const JetLike& like, qint64 from, bool forward)
+{
+    load(db);
+    const auto matches = [&like](const Row& row) { return like.matchesFolded(row.text.data(), int(row.text.size())); };
+    if (forward) {
+        for (const Row& row : m_rows)
+            if (row.id > from && matches(row)) return row.id;
+    } else {
+        for (auto it = m_rows.rbegin(); it != m_rows.rend(); ++it)
+            if (it->id < from && matches(*it)) return it->id;
+    }
+    return -1;
+}

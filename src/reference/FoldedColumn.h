@@ -1,13 +1,15 @@
 #pragma once
 // A case-folded copy of one text column of a store's table, read once, so
-// that searches for plain text (no wildcards) need no scan by the engine:
-// they give the rows that the engine's like gives for "text*" or "*text*"
-// (case ignored the same way), in ID order.
+// that searches need no scan by the engine: plain text (no wildcards) gives
+// the rows that the engine's like gives for "text*" or "*text*" (case
+// ignored the same way), in ID order, and a compiled pattern is matched by
+// the engine's own matcher.
 #include <QString>
 #include <string>
 #include <vector>
 
 class Database;
+class JetLike;
 
 class FoldedColumn {
 public:
@@ -22,6 +24,10 @@ public:
     // The ID of the nearest row after `from` (forward) or before it whose
     // value contains the text, or -1.
     qint64 nearestContaining(Database& db, const QString& text, qint64 from, bool forward);
+    // The same for the rows whose value `like` matches: the row that
+    // "ID > from and column like pattern" gives first (forward), or the
+    // last of "ID < from and ...". An invalid pattern matches nothing.
+    qint64 nearestMatching(Database& db, const JetLike& like, qint64 from, bool forward);
 
 private:
     struct Row {

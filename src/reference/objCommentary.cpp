@@ -4,6 +4,7 @@
 #include "core/DataFiles.h"
 #include "core/Globals.h"
 #include "core/NumericValue.h"
+#include "platform/database/JetLike.h"
 #include "platform/services/MessageService.h"
 #include "reference/SearchPattern.h"
 #include "reference/TableFind.h"
@@ -97,26 +98,16 @@ bool objCommentary::Find(const QString& FindText, const QString& IDx, bool Direc
     const QString pattern = SearchPattern::contains(FindText);
     if (!SearchPattern::isValid(pattern))
         throw DbError(QStringLiteral("The search text \"%1\" is not a valid pattern.").arg(FindText.trimmed()));
-    const QString comparison = Direction ? QStringLiteral(">") : QStringLiteral("<");
     const qint64 from = qint64(numericValue(IDx));
 
     Comment.clear();
     const QString text = FindText.trimmed();
-    if (FoldedColumn::isPlain(text)) {
-        // The same rows the like query selects, found in the folded copy;
-        // the result set is then the matched commentary alone.
-        const qint64 match = m_folded.nearestContaining(*m_db, text, from, Direction);
-        ReopenRecordset(QStringLiteral("select * from tblComment where ID = ") + QString::number(match));
-    } else {
-        // Backwards, the nearest earlier commentary is the one wanted: the
-        // last row of an ascending selection.
-        ReopenRecordset(QStringLiteral("select * from tblComment where tblcomment.id") + comparison + QString::number(from) +
-                        QStringLiteral(" and  tblcomment.comment like ") + SearchPattern::quoted(pattern));
-        if (!Direction && !m_rs->Eof()) {
-            m_rs->MoveLast();
-            Update();
-        }
-    }
+    // The same rows the like query selects, found in the folded copy; the
+    // result set is then the matched commentary alone. Backwards, the match
+    // is the nearest earlier commentary.
+    const qint64 match = FoldedColumn::isPlain(text) ? m_folded.nearestContaining(*m_db, text, from, Direction)
+                                                     : m_folded.nearestMatching(*m_db, JetLike(pattern), from, Direction);
+    ReopenRecordset(QStringLiteral("select * from tblComment where ID = ") + QString::number(match));
     const QString remembered = ID;
     const bool matched = !Comment.isEmpty();
     if (!matched) {

@@ -1,6 +1,6 @@
 # Tests of Strong's numbers, Easton's encyclopedia and the commentary.
 set(WORKS_TEST_SUPPORT ${CMAKE_CURRENT_LIST_DIR}/WorksFixture.h ${CMAKE_CURRENT_LIST_DIR}/WorksFixture.cpp)
-foreach(test tst_objStrongs tst_objEaston tst_objCommentary)
+foreach(test tst_objStrongs tst_objEaston tst_objCommentary tst_FoldedColumn)
   scrivela_add_test(${test} LIBS scrivela_reference SOURCES ${CMAKE_CURRENT_LIST_DIR}/${test}.cpp ${WORKS_TEST_SUPPORT})
   target_include_directories(${test} PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 endforeach()

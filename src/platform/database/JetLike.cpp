@@ -337,6 +337,17 @@ bool JetLike::matches(const char* value, int length) const
     return matchGeneral(value, length);
 }
 
+bool JetLike::matchesFolded(const char* folded, int length) const
+{
+    if (!isValid()) return false;
+    if (m_literalOnly) return matchLiteral(std::string_view(folded, static_cast<size_t>(length)));
+    if (isAsciiText(folded, length))
+        return matchElements(reinterpret_cast<const unsigned char*>(folded), static_cast<size_t>(length));
+    thread_local std::u32string text;
+    decodeFolded(folded, length, text);
+    return matchElements(text.data(), text.size());
+}
+
 
 bool JetLike::matchLiteralAscii(const unsigned char* text, size_t n) const
 {
@@ -368,7 +379,7 @@ bool JetLike::matchLiteralAscii(const unsigned char* text, size_t n) const
     return true;
 }
 
-bool JetLike::matchLiteral(const std::string& folded) const
+bool JetLike::matchLiteral(std::string_view folded) const
 {
     const size_t n = m_pieces.size();
     if (n == 0) return (m_anchorStart && m_anchorEnd) ? folded.empty() : true;
@@ -437,16 +448,41 @@ bool JetLike::matchElements(const Char* text, size_t n) const
     const size_t m = m_elements.size();
     size_t i = 0, p = 0;
     size_t starP = SIZE_MAX, starI = 0;
+    // After a star, the pattern's first character (the k-th element on,
+    // every element before it standing for one character) can only match
+    // where the text holds it: the places before that are passed over at
+    // once (each of them would fail on it and go back to the star).
+    const auto skipToChar = [&]() {
+        size_t k = 0;
+        while (p + k < m && m_elements[p + k].kind != Kind::Star && m_elements[p + k].kind != Kind::Char) ++k;
+        if (p + k >= m || m_elements[p + k].kind != Kind::Char || i + k >= n) return true;
+        const char32_t c = m_elements[p + k].ch;
+        size_t at = i + k;
+        if constexpr (sizeof(Char) == 1) {
+            if (c >= 0x80) return false;  // an ASCII text never holds it
+            const void* hit = std::memchr(text + at, static_cast<int>(c), n - at);
+            if (!hit) return false;
+            at = static_cast<size_t>(static_cast<const Char*>(hit) - text);
+        } else {
+            while (at < n && static_cast<char32_t>(text[at]) != c) ++at;
+            if (at == n) return false;
+        }
+        i = at - k;
+        starI = i;
+        return true;
+    };
     while (i < n) {
         if (p < m && m_elements[p].kind == Kind::Star) {
             starP = p++;
             starI = i;
+            if (!skipToChar()) return false;
         } else if (p < m && elementMatches(m_elements[p], static_cast<char32_t>(text[i]))) {
             ++i;
             ++p;
         } else if (starP != SIZE_MAX) {
             p = starP + 1;
             i = ++starI;
+            if (!skipToChar()) return false;
         } else {
             return false;
         }

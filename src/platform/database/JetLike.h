@@ -49,6 +49,9 @@ public:
     // `value` is UTF-8; invalid pattern never matches.
     bool matches(const char* value, int length) const;
     bool matches(const QString& value) const;
+    // What matches() gives for a value that foldUtf8 has already folded
+    // (folding a folded text changes nothing), without folding it again.
+    bool matchesFolded(const char* folded, int length) const;
     // True when the compiled pattern takes the literal fast path.
     bool isLiteralPattern() const { return m_literalOnly; }
 
@@ -66,7 +69,7 @@ private:
     bool matchGeneral(const char* value, int length) const;
     template <typename Char>
     bool matchElements(const Char* text, size_t n) const;
-    bool matchLiteral(const std::string& folded) const;
+    bool matchLiteral(std::string_view folded) const;
     // The same on a value of ASCII letters and signs alone, folded as it is
     // compared (no copy of the value is made).
     bool matchLiteralAscii(const unsigned char* text, size_t n) const;

@@ -142,6 +142,28 @@ private slots:
         row("long value miss", "*logoi*", QString(100, u'x') + "LoGoS" + QString(100, u'y'), false);
         row("kelvin sign folds into k", "*kelvin*", QString::fromUtf8("5 \u212Aelvin"), true);
         row("long s folds into s", "*sin*", QString::fromUtf8("\u017Fin"), true);
+        // after a star, a character is looked for where the text holds it
+        row("char after star, later place", "*x?z*", "xaa xbz", true);
+        row("char after star, never there", "*q?z*", "xaa xbz", false);
+        row("char after star, only at the end", "*z?", "abcz", false);
+        row("char after star, last but one", "*z?", "abczy", true);
+        row("char after star, upper value", "*Q#", "aaq1", true);
+        row("char after star, back to the star", "*ab?d", "abxabcd", true);
+        row("non-ASCII char after star, ASCII value", "*é?", "ete", false);
+        row("non-ASCII char after star", "*É?", "des étés", true);
+        row("non-ASCII char after star, folded", "*ß#", "STRAẞ9", true);
+        row("char after star in a set", "*[x]?z*", "xaa xbz", true);
+        row("second star", "a*b*c?", "aXbYbcZ", true);
+        row("second star miss", "a*b*c?", "aXbYbc", false);
+        row("char further on after star", "*?qq*", "aqbqq", true);
+        row("char further on, not one on", "*?qq*", "qqab", false);
+        row("char further on, at the end", "*??z", "abz", true);
+        row("char further on, too near the start", "*??z", "az", false);
+        row("char further on, back to the star", "*?#z?", "a1z 2zb", true);
+        row("char further on, last place", "*[!x]#z", "xx1z", false);
+        row("char further on, non-ASCII", "*?ÉT", "ÉÉTÉ ét", true);
+        row("char further on, non-ASCII miss", "*#ÉT", "ÉÉTÉ ét", false);
+        row("no char after star", "*?#*", "ab1", true);
     }
     void matches()
     {
@@ -151,6 +173,34 @@ private slots:
         const JetLike like(pattern);
         QVERIFY(like.isValid());
         QCOMPARE(like.matches(value), expected);
+        // A value folded beforehand gives the same answer without folding again.
+        const QByteArray utf8 = value.toUtf8();
+        std::string folded;
+        JetLike::foldUtf8(utf8.constData(), int(utf8.size()), folded);
+        QCOMPARE(like.matchesFolded(folded.data(), int(folded.size())), expected);
+    }
+
+    // What lets a folded copy be matched as it is: folding it again gives
+    // the same text, for every character.
+    void foldingAFoldedTextChangesNothing()
+    {
+        std::string once, twice;
+        int differing = 0;
+        for (char32_t c = 1; c <= 0x10FFFF; ++c) {
+            if (c >= 0xD800 && c <= 0xDFFF) continue;
+            const QByteArray utf8 = QString::fromUcs4(&c, 1).toUtf8();
+            JetLike::foldUtf8(utf8.constData(), int(utf8.size()), once);
+            JetLike::foldUtf8(once.data(), int(once.size()), twice);
+            if (once != twice) ++differing;
+        }
+        QCOMPARE(differing, 0);
+    }
+
+    void invalidPatternMatchesNoFoldedValue()
+    {
+        const JetLike like(QStringLiteral("*[a*"));
+        QVERIFY(!like.isValid());
+        QVERIFY(!like.matchesFolded("a", 1));
     }
 
     void literalPatternsTakeTheFastPath()
