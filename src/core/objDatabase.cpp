@@ -316,14 +316,17 @@ void objDatabase::buildNoteIndex()
         const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
         return QUtf8StringView(p, p ? sqlite3_column_bytes(stmt, column) : 0);
     };
-    // A text of the row; the one of the previous index when it is the same,
-    // so an unchanged note costs no new string.
-    auto text = [&view](int column, QString* previous) {
+    // The last index is brought up to date where it stands: a note that is
+    // unchanged keeps its strings and its place in the hash, and only the
+    // verses whose rows are gone are removed at the end.
+    m_notes = std::move(m_previousNotes);
+    m_previousNotes = {};
+    const quint32 build = ++m_noteBuild;
+    qsizetype found = 0;
+    auto take = [&view](QString& text, int column) {
         const QUtf8StringView v = view(column);
-        if (previous && QAnyStringView::equal(*previous, v)) return std::move(*previous);
-        return v.toString();
+        if (!QAnyStringView::equal(text, v)) text = v.toString();
     };
-    m_notes.reserve(m_previousNotes.size());
     while (idField >= 0 && sqlite3_step(stmt) == SQLITE_ROW) {
         qint64 id = 0;
         switch (sqlite3_column_type(stmt, idField)) {
@@ -336,15 +339,23 @@ void objDatabase::buildNoteIndex()
             break;
         default: continue;  // no verse
         }
-        if (m_notes.contains(id)) continue;
-        const auto previous = m_previousNotes.find(id);
-        const bool had = previous != m_previousNotes.end();
-        NoteRow row;
-        if (columns > 1) row.note = text(1, had ? &previous->note : nullptr);
-        if (titleField >= 0) row.title = text(titleField, had ? &previous->title : nullptr);
-        m_notes.insert(id, std::move(row));
+        auto it = m_notes.find(id);
+        if (it == m_notes.end()) {
+            NoteRow row;
+            if (columns > 1) row.note = view(1).toString();
+            if (titleField >= 0) row.title = view(titleField).toString();
+            it = m_notes.insert(id, std::move(row));
+        } else {
+            if (it->build == build) continue;  // the verse's first row counts
+            if (columns > 1) take(it->note, 1);
+            else it->note = QString();
+            if (titleField >= 0) take(it->title, titleField);
+            else it->title = QString();
+        }
+        it->build = build;
+        ++found;
     }
-    m_previousNotes.clear();
+    if (found != m_notes.size()) m_notes.removeIf([build](const auto& entry) { return entry.value().build != build; });
     sqlite3_finalize(stmt);
 }
 

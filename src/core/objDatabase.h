@@ -88,6 +88,7 @@ private:
     struct NoteRow {
         QString note;
         QString title;
+        quint32 build = 0;  // the index build that last found the row
     };
     struct ColorRow {
         QVariant start;
@@ -121,6 +122,7 @@ private:
 
     QHash<qint64, NoteRow> m_notes;
     QHash<qint64, NoteRow> m_previousNotes;  // the last index, while the next is built
+    quint32 m_noteBuild = 0;                 // index builds so far
     QHash<qint64, ColorRow> m_colors;
     bool m_colorsUsable = false;   // tblHighlight open and not empty
     Signature m_noteSig;

@@ -513,6 +513,63 @@ private slots:
         QCOMPARE(db.FindNote(2), QStringLiteral("[second]"));
     }
 
+    void refreshedNoteIndexEqualsAFreshOne()
+    {
+        // Each refresh brings the note index up to date where it stands; after
+        // every change below it must hold what a fresh opening of the file
+        // finds: per verse its first row in ID order, ties in table order.
+        KjvFixture f;
+        const struct {
+            const char* what;
+            QStringList sql;
+            QList<std::pair<int, QString>> notes;  // FindNote of some verses after the step
+        } steps[] = {
+            {"nothing changed", {}, {{2, "[second]"}, {4, "[]"}, {5, "[fifth]"}}},
+            {"a second row for a verse: the first one counts",
+             {"insert into tblNotes values (2, 'second again', 'Genesis 1:2b')"},
+             {{2, "[second]"}}},
+            {"the first of two rows deleted: the next one takes over",
+             {"delete from tblNotes where ID = 2 and Note = 'second'"},
+             {{2, "[second again]"}}},
+            {"a note and a title changed, a new verse, a text ID",
+             {"update tblNotes set Note = 'fifth, changed' where ID = 5",
+              "update tblNotes set Title = 'Gen 1:4' where ID = 4",
+              "insert into tblNotes values (8, 'eighth', 'Genesis 1:8')",
+              "insert into tblNotes values ('9', 'ninth', 'Genesis 1:9')"},
+             {{5, "[fifth, changed]"}, {8, "[eighth]"}, {9, "[ninth]"}}},
+            {"a note changed back to its earlier text",
+             {"update tblNotes set Note = 'fifth' where ID = 5"},
+             {{5, "[fifth]"}}},
+            {"rows without a verse are passed over",
+             {"insert into tblNotes values (null, 'nowhere', 'none')",
+              "insert into tblNotes values ('x', 'nowhere', 'none')"},
+             {{0, ""}}},
+            {"every note deleted", {"delete from tblNotes"}, {{2, ""}, {5, ""}, {9, ""}}},
+            {"notes again after none",
+             {"insert into tblNotes values (3, 'third', 'Genesis 1:3')",
+              "insert into tblNotes values (5, 'fifth anew', 'Genesis 1:5')"},
+             {{3, "[third]"}, {5, "[fifth anew]"}, {2, ""}}},
+        };
+        for (const auto& step : steps) {
+            if (!step.sql.isEmpty()) QVERIFY2(BibleFixture::execThroughEngine(f.path, step.sql), step.what);
+            f.db.RefreshNoteRS();
+            for (const auto& [id, shown] : step.notes) QCOMPARE(f.db.FindNote(id), shown);
+            objDatabase fresh;
+            fresh.OpenDatabase(f.path);
+            for (qint64 id = 0; id <= 12; ++id) {
+                QString note, title, freshNote, freshTitle;
+                const bool has = f.db.noteFor(id, note, title);
+                QCOMPARE(has, fresh.noteFor(id, freshNote, freshTitle));
+                QVERIFY2(note == freshNote && title == freshTitle,
+                         qPrintable(QStringLiteral("%1: verse %2 has \"%3\" / \"%4\", a fresh index \"%5\" / \"%6\"")
+                                        .arg(QLatin1String(step.what)).arg(id).arg(note, title, freshNote, freshTitle)));
+                QCOMPARE(f.db.FindNote(id), fresh.FindNote(id));
+            }
+        }
+        QCOMPARE(f.db.FindNote(5), QStringLiteral("[fifth anew]"));
+        QVERIFY(f.db.FindNote(2).isEmpty());
+    }
+
     void sideSetsAreDynasets()
     {
         KjvFixture f;

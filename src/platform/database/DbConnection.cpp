@@ -8,7 +8,9 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QVarLengthArray>
 #include <algorithm>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace {
@@ -64,7 +66,9 @@ std::shared_ptr<DbConnection> DbConnection::open(const QString& path, bool readO
     conn->m_readOnly = readOnly;
     const QByteArray file = QFile::encodeName(path);
     sqlite3* db = nullptr;
-    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;  // never SQLITE_OPEN_CREATE
+    // Never SQLITE_OPEN_CREATE. The program uses its connections from the
+    // GUI thread only, so SQLite needn't lock each one around every call.
+    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(file.constData(), &db, flags, nullptr) != SQLITE_OK) {
         const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
         sqlite3_close_v2(db);
@@ -204,15 +208,51 @@ void DbConnection::bindValue(sqlite3_stmt* stmt, int index, const QVariant& valu
     }
 }
 
+namespace {
+
+// Whole numbers that fit are ints, the others long longs.
+QVariant integerValue(qint64 v)
+{
+    if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+        return QVariant(static_cast<int>(v));
+    return QVariant(static_cast<qlonglong>(v));
+}
+
+template <typename T>
+char* putRaw(char* out, const T& v)
+{
+    std::memcpy(out, &v, sizeof v);
+    return out + sizeof v;
+}
+
+template <typename T>
+T takeRaw(const char*& p)
+{
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    p += sizeof v;
+    return v;
+}
+
+const char* takeBytes(const char*& p, int& size)
+{
+    const qint32 n = takeRaw<qint32>(p);
+    if (n < 0) {
+        size = 0;
+        return nullptr;
+    }
+    const char* data = p;
+    p += n;
+    size = n;
+    return data;
+}
+
+}  // namespace
+
 QVariant DbConnection::columnValue(sqlite3_stmt* stmt, int column)
 {
     switch (sqlite3_column_type(stmt, column)) {
-    case SQLITE_INTEGER: {
-        const qint64 v = sqlite3_column_int64(stmt, column);
-        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
-            return QVariant(static_cast<int>(v));
-        return QVariant(static_cast<qlonglong>(v));
-    }
+    case SQLITE_INTEGER: return integerValue(sqlite3_column_int64(stmt, column));
     case SQLITE_FLOAT: return QVariant(sqlite3_column_double(stmt, column));
     case SQLITE_TEXT: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
@@ -221,6 +261,105 @@ QVariant DbConnection::columnValue(sqlite3_stmt* stmt, int column)
     case SQLITE_BLOB: {
         const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt, column));
         return QVariant(QByteArray(data, sqlite3_column_bytes(stmt, column)));
+    }
+    default: return QVariant();
+    }
+}
+
+char* PackArena::allocate(size_t size)
+{
+    if (m_blocks.empty() || m_capacity - m_used < size) {
+        constexpr size_t kBlock = 64 * 1024;
+        m_capacity = std::max(size, kBlock);
+        m_blocks.push_back(std::unique_ptr<char[]>(new char[m_capacity]));
+        m_used = 0;
+    }
+    char* p = m_blocks.back().get() + m_used;
+    m_used += size;
+    return p;
+}
+
+void PackArena::clear()
+{
+    m_blocks.clear();
+    m_blocks.shrink_to_fit();
+    m_used = m_capacity = 0;
+}
+
+// The packed form of a value: its SQLite type in one byte, then the int64 or
+// double, or the length and bytes of a text or blob (a length of -1 for
+// SQLite's null pointer); a null is its type alone.
+const char* DbConnection::packColumns(sqlite3_stmt* stmt, int first, PackArena& arena)
+{
+    struct Value {
+        int type;
+        qint64 integer;
+        double real;
+        const void* data;
+        int size;
+    };
+    QVarLengthArray<Value, 16> values;
+    size_t bytes = 0;
+    const int count = sqlite3_column_count(stmt);
+    for (int i = first; i < count; ++i) {
+        Value v{sqlite3_column_type(stmt, i), 0, 0.0, nullptr, 0};
+        bytes += 1;
+        switch (v.type) {
+        case SQLITE_INTEGER:
+            v.integer = sqlite3_column_int64(stmt, i);
+            bytes += sizeof(qint64);
+            break;
+        case SQLITE_FLOAT:
+            v.real = sqlite3_column_double(stmt, i);
+            bytes += sizeof(double);
+            break;
+        case SQLITE_TEXT:
+        case SQLITE_BLOB:
+            v.data = v.type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(stmt, i))
+                                           : sqlite3_column_blob(stmt, i);
+            v.size = v.data ? sqlite3_column_bytes(stmt, i) : -1;
+            bytes += sizeof(qint32) + static_cast<size_t>(std::max(v.size, 0));
+            break;
+        default: break;
+        }
+        values.append(v);
+    }
+    char* const start = arena.allocate(bytes);
+    char* out = start;
+    for (const Value& v : values) {
+        *out++ = static_cast<char>(v.type);
+        switch (v.type) {
+        case SQLITE_INTEGER: out = putRaw(out, v.integer); break;
+        case SQLITE_FLOAT: out = putRaw(out, v.real); break;
+        case SQLITE_TEXT:
+        case SQLITE_BLOB:
+            out = putRaw(out, static_cast<qint32>(v.size));
+            if (v.size > 0) {
+                std::memcpy(out, v.data, static_cast<size_t>(v.size));
+                out += v.size;
+            }
+            break;
+        default: break;
+        }
+    }
+    return start;
+}
+
+QVariant DbConnection::unpackValue(const char*& p)
+{
+    const int type = static_cast<unsigned char>(*p++);
+    switch (type) {
+    case SQLITE_INTEGER: return integerValue(takeRaw<qint64>(p));
+    case SQLITE_FLOAT: return QVariant(takeRaw<double>(p));
+    case SQLITE_TEXT: {
+        int size = 0;
+        const char* text = takeBytes(p, size);
+        return QVariant(QString::fromUtf8(text, size));
+    }
+    case SQLITE_BLOB: {
+        int size = 0;
+        const char* data = takeBytes(p, size);
+        return QVariant(QByteArray(data, size));
     }
     default: return QVariant();
     }

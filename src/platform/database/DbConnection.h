@@ -17,6 +17,19 @@ struct sqlite3;
 struct sqlite3_stmt;
 class RecordsetImpl;
 
+// Room for packed rows: blocks that never move once filled, so a row's
+// bytes keep their place; all freed at once.
+class PackArena {
+public:
+    char* allocate(size_t size);
+    void clear();
+
+private:
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    size_t m_used = 0;
+    size_t m_capacity = 0;
+};
+
 class DbConnection {
 public:
     // Opens an existing file shared; never creates one. Raises DbError for a
@@ -43,6 +56,12 @@ public:
     void bind(sqlite3_stmt* stmt, const QVariantList& params, const QString& shownSql) const;
     static void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value);
     static QVariant columnValue(sqlite3_stmt* stmt, int column);
+    // The values of the current row's columns from `first` on, packed into
+    // `arena` as SQLite gives them; returns where they start. unpackValue
+    // reads one back from `p` (which then stands after it) as columnValue
+    // would have given it.
+    static const char* packColumns(sqlite3_stmt* stmt, int first, class PackArena& arena);
+    static QVariant unpackValue(const char*& p);
 
     // Runs `body` as one transaction (unless one is already open), after
     // every result set on this file in this process has read its pending

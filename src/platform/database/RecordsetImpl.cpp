@@ -135,7 +135,7 @@ void RecordsetImpl::checkColumn(int index) const
         raise(QStringLiteral("There is no field number %1 (the result set has %2)").arg(index).arg(m_names.size()));
 }
 
-bool RecordsetImpl::fetchOne()
+bool RecordsetImpl::fetchOne(bool packed)
 {
     if (!m_stmt) {
         if (!m_fetchError.isEmpty()) raise(m_fetchError);
@@ -146,8 +146,12 @@ bool RecordsetImpl::fetchOne()
         Row row;
         const int count = sqlite3_column_count(m_stmt);
         if (m_offset) row.rowid = sqlite3_column_int64(m_stmt, 0);
-        row.values.reserve(static_cast<size_t>(count - m_offset));
-        for (int i = m_offset; i < count; ++i) row.values.push_back(DbConnection::columnValue(m_stmt, i));
+        if (packed) {
+            row.packed = DbConnection::packColumns(m_stmt, m_offset, m_packed);
+        } else {
+            row.values.reserve(static_cast<size_t>(count - m_offset));
+            for (int i = m_offset; i < count; ++i) row.values.push_back(DbConnection::columnValue(m_stmt, i));
+        }
         m_rows.push_back(std::move(row));
         return true;
     }
@@ -173,10 +177,23 @@ void RecordsetImpl::fetchAll()
     }
 }
 
+const std::vector<QVariant>& RecordsetImpl::valuesOf(const Row& row) const
+{
+    if (row.packed) {
+        const char* p = row.packed;
+        const int count = static_cast<int>(m_names.size());
+        row.values.reserve(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) row.values.push_back(DbConnection::unpackValue(p));
+        row.packed = nullptr;
+    }
+    return row.values;
+}
+
 void RecordsetImpl::finishPending() noexcept
 {
     try {
-        fetchAll();
+        while (fetchOne(true)) {
+        }
     } catch (...) {
         // kept in m_fetchError
     }
@@ -312,9 +329,9 @@ QVariant RecordsetImpl::valueAt(int column) const
         for (const auto& [col, value] : m_buffer)
             if (col.toLower() == key) return value;
         if (m_edit == EditMode::Adding) return QVariant();
-        return m_rows[m_editRow].values[column];
+        return valuesOf(m_rows[m_editRow])[column];
     }
-    return m_rows[currentIndex()].values[column];
+    return valuesOf(m_rows[currentIndex()])[column];
 }
 
 QVariant RecordsetImpl::field(const QString& name) const
@@ -397,7 +414,8 @@ void RecordsetImpl::find(const QString& criteria, int start, int step)
         if (byRowid) {
             sqlite3_bind_int64(stmt.get(), 1, row.rowid);
         } else {
-            for (int c = 0; c < columnCount; ++c) DbConnection::bindValue(stmt.get(), c + 1, row.values[c]);
+            const std::vector<QVariant>& values = valuesOf(row);
+            for (int c = 0; c < columnCount; ++c) DbConnection::bindValue(stmt.get(), c + 1, values[c]);
         }
         const int rc = sqlite3_step(stmt.get());
         if (rc != SQLITE_ROW && rc != SQLITE_DONE) m_conn->raise(m_conn->lastError(), criteria);
@@ -601,6 +619,7 @@ void RecordsetImpl::close()
     finalize();
     m_rows.clear();
     m_rows.shrink_to_fit();
+    m_packed.clear();
     cancelUpdate();
     m_closed = true;
     m_closedWhy = QStringLiteral("The result set on \"%1\" is closed (database \"%2\")").arg(m_source, m_conn->path());

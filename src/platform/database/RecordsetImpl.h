@@ -2,6 +2,7 @@
 // The working part of a Recordset: a lazily stepped SQLite statement and the
 // rows read from it so far. Private to the engine; see DbEngine.h for the
 // behaviour callers rely on.
+#include "platform/database/DbConnection.h"
 #include "platform/database/DbEngine.h"
 #include "platform/database/JetSqlTranslator.h"
 
@@ -61,7 +62,10 @@ public:
 private:
     struct Row {
         qint64 rowid = 0;
-        std::vector<QVariant> values;
+        // Read through valuesOf: a row read ahead of a write keeps its values
+        // packed in m_packed until they are first needed.
+        mutable std::vector<QVariant> values;
+        mutable const char* packed = nullptr;
         bool deleted = false;
         bool added = false;  // by AddNew on this set
     };
@@ -71,7 +75,9 @@ private:
     void checkOpen() const;
     void checkColumn(int index) const;
     void checkUpdatable(const char* operation) const;
-    bool fetchOne();
+    // Reads the next row; `packed` keeps its values as stored (see m_packed).
+    bool fetchOne(bool packed = false);
+    const std::vector<QVariant>& valuesOf(const Row& row) const;
     bool ensureRow(int index);
     void fetchAll();
     int nextLive(int from);
@@ -100,6 +106,11 @@ private:
     bool m_writable = false;      // a dynaset (or table-type set) on that table
     QString m_rowSql;             // reads one row again by its row id
     std::vector<Row> m_rows;
+    // The values of the rows read ahead of a write, one after the other as
+    // SQLite gave them: most such rows are never looked at (the set is
+    // reopened or closed first), so they are turned into QVariants only when
+    // a row is read.
+    PackArena m_packed;
     int m_pos = -1;
     bool m_bof = true;
     bool m_eof = true;

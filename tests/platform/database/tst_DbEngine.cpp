@@ -607,6 +607,80 @@ private slots:
         QCOMPARE(mainSet->Field("ID").toInt(), 2);
     }
 
+    void rowsReadAheadOfAWriteKeepTheirValues_data()
+    {
+        QTest::addColumn<QString>("literal");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("int") << "42" << QVariant(42);
+        QTest::newRow("smallest int") << "-2147483648" << QVariant(int(-2147483647 - 1));
+        QTest::newRow("beyond int") << "5000000000" << QVariant(qlonglong(5000000000LL));
+        QTest::newRow("real") << "-2.5" << QVariant(-2.5);
+        QTest::newRow("text") << "'Ἐν ἀρχῇ ἦν ὁ λόγος, it''s'" << QVariant(QStringLiteral("Ἐν ἀρχῇ ἦν ὁ λόγος, it's"));
+        QTest::newRow("empty text") << "''" << QVariant(QString(""));
+        QTest::newRow("null") << "null" << QVariant();
+        QTest::newRow("blob") << "x'00ff10'" << QVariant(QByteArray("\x00\xff\x10", 3));
+        QTest::newRow("empty blob") << "x''" << QVariant(QByteArray());
+    }
+
+    void rowsReadAheadOfAWriteKeepTheirValues()
+    {
+        // Rows a set had not reached yet when another connection wrote are
+        // read before the write: they show the values as they were, of the
+        // same types as rows read the ordinary way, in every column.
+        QFETCH(QString, literal);
+        QFETCH(QVariant, expected);
+        TestEnv env;
+        const QString path = env.cRoot() + "/values.mdb";
+        makeDb(path, {"create table t (ID integer, a, b text, c)", "insert into t values (1, 1, 'first', 1)",
+                      QString("insert into t values (2, %1, 'second', %1)").arg(literal),
+                      QString("insert into t values (3, 'third', 'third', %1)").arg(literal)});
+        Workspace ws;
+        auto db = ws.OpenDatabase(path);
+        auto ordinary = db->OpenRecordset("t", dbOpenSnapshot);
+        ordinary->MoveLast();  // every row read before any write
+        auto dynaset = db->OpenRecordset("t");
+        auto snapshot = db->OpenRecordset("t", dbOpenSnapshot);
+        auto computed = db->OpenRecordset("select ID, a, b, c, b || '!' as d from t");
+        auto writer = ws.OpenDatabase(path);
+        writer->Execute("update t set a = 'changed', b = 'changed', c = 'changed'");
+
+        auto same = [](const QVariant& v, const QVariant& w) {
+            return v.typeId() == w.typeId() && v == w && v.isNull() == w.isNull()
+                   && v.toString().isNull() == w.toString().isNull()
+                   && v.toByteArray().isNull() == w.toByteArray().isNull();
+        };
+        for (const std::shared_ptr<Recordset>& rs : {dynaset, snapshot, computed}) {
+            QCOMPARE(rs->Field("ID").toInt(), 1);
+            rs->MoveNext();
+            QCOMPARE(rs->Field("ID").toInt(), 2);
+            QVERIFY2(same(rs->Field("a"), expected), qPrintable(rs->Field("a").toString()));
+            QCOMPARE(rs->Field("b").toString(), QString("second"));
+            QVERIFY(same(rs->Field("c"), expected));
+            QVERIFY(same(rs->Field(3), expected));
+            rs->MoveNext();
+            QCOMPARE(rs->Field("a").toString(), QString("third"));
+            QVERIFY(same(rs->Field("c"), expected));
+            rs->MoveNext();
+            QVERIFY(rs->Eof());
+        }
+        ordinary->MoveFirst();
+        ordinary->MoveNext();
+        QVERIFY(same(ordinary->Field("a"), expected));
+        QVERIFY(same(ordinary->Field("c"), expected));
+        // Find over such rows, on the values kept (d is no column of the table).
+        computed->FindFirst("d = 'third!'");
+        QVERIFY(!computed->NoMatch());
+        QCOMPARE(computed->Field("ID").toInt(), 3);
+        QVERIFY(same(computed->Field("c"), expected));
+        computed->FindPrevious("d = 'second!'");
+        QVERIFY(!computed->NoMatch());
+        QCOMPARE(computed->Field("ID").toInt(), 2);
+        // A new opening shows the write.
+        auto reopened = db->OpenRecordset("t");
+        reopened->MoveNext();
+        QCOMPARE(reopened->Field("a").toString(), QString("changed"));
+    }
+
     void readOnlyOpenLeavesFileAlone()
     {
         TestEnv env;
