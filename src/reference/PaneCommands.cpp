@@ -1,10 +1,9 @@
 #include "reference/PaneCommands.h"
 
-#include "core/frmEmail.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/services/CommonDialog.h"
 #include "platform/services/MessageService.h"
-#include "reader/ModalRunner.h"
+#include "reference/ReadingToolBar.h"
 
 #include <QWidget>
 
@@ -38,13 +37,6 @@ void PaneCommands::printSelection(RichTextBox* pane, CommonDialog& common, const
     }
 }
 
-void PaneCommands::email(const QString& text, QWidget* owner)
-{
-    frmEmail window(owner);
-    window.Message = text;
-    ModalRunner::run(&window);
-}
-
 bool PaneCommands::run(const QString& key, RichTextBox* pane, CommonDialog& common, QWidget* owner)
 {
     if (key == QLatin1String("Save"))
@@ -52,7 +44,7 @@ bool PaneCommands::run(const QString& key, RichTextBox* pane, CommonDialog& comm
     else if (key == QLatin1String("Print"))
         printSelection(pane, common, QStringLiteral("Please highlight what you'd like to print."));
     else if (key == QLatin1String("email"))
-        email(pane->Text(), owner);
+        ReadingToolBar::sendEmail(owner, pane->Text());
     else if (key == QLatin1String("exit"))
         owner->close();
     else

@@ -19,9 +19,6 @@ public:
     // deselected (the text stays). Without one: the information box
     // `noSelection`. Failures end the command without a message.
     static void printSelection(RichTextBox* pane, CommonDialog& common, const QString& noSelection);
-    // The e-mail hand-off of a text: the "Email Sender" window, modal
-    // through the modal runner.
-    static void email(const QString& text, QWidget* owner);
     // The reading pane's own buttons: "Save", "Print" (its box asks "Please
     // highlight what you'd like to print."), "email" (the pane's text) and
     // "exit" (closes the owner); false for any other key.

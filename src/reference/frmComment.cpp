@@ -18,7 +18,7 @@
 #include "platform/services/SettingsStore.h"
 #include "platform/services/Twips.h"
 #include "platform/services/WindowActivation.h"
-#include "reference/PaneExport.h"
+#include "reference/PaneCommands.h"
 #include "reference/ReadingToolBar.h"
 #include "reference/WindowPlacement.h"
 #include "reference/WorkSearch.h"
@@ -274,7 +274,7 @@ void frmComment::Toolbar1_ButtonClick(const QString& key)
 {
     try {
         if (key == QLatin1String("Save")) {
-            PaneExport::save(rtfMain, *common);
+            PaneCommands::savePane(rtfMain, *common);
         } else if (key == QLatin1String("Print")) {
             if (!common->ShowPrinter()) return;
             rtfMain->setText(rtfMain->Text() + QStringLiteral("\r\n\r\n") + QStringLiteral("Scrivela") + QLatin1Char(' ') +

@@ -5,7 +5,7 @@
 #include "platform/richtext/RichTextBox.h"
 #include "platform/services/CommonDialog.h"
 #include "platform/services/MessageService.h"
-#include "reference/PaneExport.h"
+#include "reference/PaneCommands.h"
 #include "reference/ReadingToolBar.h"
 #include "reference/WindowPlacement.h"
 #include "reference/WorkSearch.h"
@@ -160,7 +160,7 @@ void frmEaston::Toolbar1_ButtonClick(const QString& key)
 {
     try {
         if (key == QLatin1String("Save")) {
-            PaneExport::save(txtDescription, *common);
+            PaneCommands::savePane(txtDescription, *common);
         } else if (key == QLatin1String("Print")) {
             if (txtDescription->SelLength() == 0) {
                 MsgBox(QStringLiteral("Please highlight what you'd like to print. (Press CTRL+A to highlight all)."),

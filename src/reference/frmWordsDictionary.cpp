@@ -116,7 +116,7 @@ void frmWordsDictionary::Toolbar1_ButtonClick(const QString& key)
     if (key == QLatin1String("Copy"))
         copySelected();
     else if (key == QLatin1String("email"))
-        PaneCommands::email(txtFull->toPlainText(), this);
+        ReadingToolBar::sendEmail(this, txtFull->toPlainText());
     else if (key == QLatin1String("Exit"))
         close();
 }

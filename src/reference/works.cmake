@@ -7,7 +7,6 @@ list(APPEND REFERENCE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/WorkSearch.h ${CMAKE_CURRENT_LIST_DIR}/WorkSearch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowPlacement.h ${CMAKE_CURRENT_LIST_DIR}/WindowPlacement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ReadingToolBar.h ${CMAKE_CURRENT_LIST_DIR}/ReadingToolBar.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PaneExport.h ${CMAKE_CURRENT_LIST_DIR}/PaneExport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/objStrongs.h ${CMAKE_CURRENT_LIST_DIR}/objStrongs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/objEaston.h ${CMAKE_CURRENT_LIST_DIR}/objEaston.cpp
   ${CMAKE_CURRENT_LIST_DIR}/objCommentary.h ${CMAKE_CURRENT_LIST_DIR}/objCommentary.cpp
