@@ -28,6 +28,28 @@ QString MornEvenFile::mendText(QString text)
 }
 
 namespace {
+// The source wraps its prose with single line feeds and ends the lines of
+// the hymn stanzas the same way; a paragraph with a line longer than a
+// stanza's is prose, and its lines are joined. A wrap after a dash joins
+// without a blank, as the source writes its dashes.
+constexpr qsizetype longestVerseLine = 90;
+
+QString joinedWraps(const QString& paragraph)
+{
+    const QStringList lines = paragraph.split(u'\n');
+    const bool prose = std::any_of(lines.begin(), lines.end(),
+                                   [](const QString& line) { return line.trimmed().size() > longestVerseLine; });
+    if (!prose) return paragraph;
+    QString joined;
+    for (const QString& line : lines) {
+        const QString part = line.trimmed();
+        if (part.isEmpty()) continue;
+        if (!joined.isEmpty() && !joined.endsWith(u'-')) joined += u' ';
+        joined += part;
+    }
+    return joined;
+}
+
 QString crlfLines(const QString& text)
 {
     QString out = text;
@@ -73,7 +95,9 @@ BuiltTable MornEvenFile::fromJson(const QByteArray& json)
         // the key verse comes again below the heading
         if (reading.startsWith(keyverse)) reading = reading.mid(keyverse.size());
         reading = reading.trimmed();
-        reading.replace(paragraphBreak, QStringLiteral("\n\n"));
+        QStringList paragraphs = reading.split(paragraphBreak);
+        for (QString& paragraph : paragraphs) paragraph = joinedWraps(paragraph);
+        reading = paragraphs.join(QStringLiteral("\n\n"));
         const QString description = crlfLines(heading + QStringLiteral("\n\n") + reading);
         readings.push_back({month, day, time == QLatin1String("pm") ? 1 : 0, mendText(keyverse.left(dash).trimmed()),
                             mendText(keyverse.mid(dash + 1).trimmed()), mendText(description)});

@@ -4,7 +4,9 @@
 //   morneven  one row per reading in date order, the morning before the
 //             evening: ID 1..n, quote (the quoted words of the key verse),
 //             verseID (its reference), description (the heading line, an
-//             empty line and the reading, lines ending CR LF)
+//             empty line and the reading: paragraphs parted by an empty
+//             line, the prose in one line each, the lines of a hymn's
+//             stanza kept; lines ending CR LF)
 // The source's stray C1 characters, the blanks before "?" and "!" and the
 // book name "Song of Songs" are mended.
 #include "DataFile.h"

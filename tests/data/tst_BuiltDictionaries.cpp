@@ -105,6 +105,35 @@ private slots:
         QVERIFY(db->text("select description from morneven where ID = 732").startsWith(QString::fromUtf8("December 31st\xe2\x80\x94" "Evening")));
     }
 
+    // The prose reads in whole paragraphs; only the hymn stanzas keep their
+    // lines, and none of their lines is longer than a stanza's.
+    void readingsInParagraphsAndStanzas()
+    {
+        auto db = open("morneven.mdb", "morneven");
+        if (!db) QSKIP("morneven.mdb has not been built");
+        const QString crlf = QStringLiteral("\r\n");
+        int stanzas = 0;
+        QStringList broken;
+        for (const QVariantList& row : db->rows("select ID, description from morneven order by ID")) {
+            const QStringList paragraphs = row.at(1).toString().split(crlf + crlf);
+            for (const QString& paragraph : paragraphs.mid(1)) {  // the heading comes first
+                const QStringList lines = paragraph.split(crlf);
+                if (lines.size() < 2) continue;
+                ++stanzas;
+                for (const QString& line : lines)
+                    if (line.size() > 90 || line.isEmpty()) broken << row.at(0).toString() + ": " + line.left(40);
+            }
+        }
+        QVERIFY2(broken.isEmpty(), qPrintable(broken.mid(0, 5).join(" | ")));
+        QCOMPARE(stanzas, 142);
+        QVERIFY(db->text("select description from morneven where ID = 40").contains("and yet not be awakened? Will not heaven"));
+        QVERIFY(db->text("select description from morneven where ID = 3").contains("we must not cease to pray. Dost thou"));
+        QVERIFY(db->text("select description from morneven where ID = 5")
+                    .endsWith(crlf + crlf + "\"My God, I am thine-what a comfort divine!" + crlf +
+                              "What a blessing to know that the Saviour is mine!" + crlf + "In the heavenly Lamb thrice happy I am," +
+                              crlf + "And my heart it doth dance at the sound of His name.\""));
+    }
+
     void theUserTablesStay()
     {
         auto db = open("utils.mdb", "tblDictionary");

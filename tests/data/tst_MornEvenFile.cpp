@@ -65,6 +65,34 @@ private slots:
                                                      "line.\r\n\r\nNext paragraph, now?"));
     }
 
+    // Prose wrapped by single line feeds is joined; a paragraph whose lines
+    // are all short is a stanza and keeps its lines.
+    void wrapsJoinedStanzasKept_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("description");  // after the heading and the empty line
+        const QString longLine = QString(70, u'x') + QStringLiteral(" so deep are our necessities, that we must not cease to");
+        const QString verse = QStringLiteral("\"My God, I am thine-what a comfort divine!\nWhat a blessing to know that the Saviour is mine!");
+        QTest::newRow("wrapped prose") << longLine + "\npray. Dost thou want nothing?" << longLine + " pray. Dost thou want nothing?";
+        QTest::newRow("wrapped twice") << longLine + "\n" + longLine + "\nend." << longLine + " " + longLine + " end.";
+        QTest::newRow("stanza") << verse << QString(verse).replace("\n", "\r\n");
+        QTest::newRow("prose, stanza, prose")
+            << longLine + "\nawakened?\n\n\n" + verse + "\n\n\n" + longLine + "\nyet."
+            << longLine + " awakened?\r\n\r\n" + QString(verse).replace("\n", "\r\n") + "\r\n\r\n" + longLine + " yet.";
+        QTest::newRow("lines of 90 are a stanza's") << QString(90, u'a') + "\n" + QString(90, u'b')
+                                                    << QString(90, u'a') + "\r\n" + QString(90, u'b');
+        QTest::newRow("a line of 91 is prose's") << QString(91, u'a') + "\n" + QString(10, u'b')
+                                                 << QString(91, u'a') + " " + QString(10, u'b');
+        QTest::newRow("wrap after a dash") << longLine + " Counsellor-\nevery name" << longLine + " Counsellor-every name";
+    }
+    void wrapsJoinedStanzasKept()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, description);
+        const BuiltTable table = MornEvenFile::fromJson(list({reading("1-1", "am", kKey, "Jan 1\n" + kKey + "\n\n\n" + text + "\n")}));
+        QCOMPARE(table.rows.at(0).at(3).toString(), "Jan 1\r\n\r\n" + description);
+    }
+
     void badSourcesAreNamed_data()
     {
         QTest::addColumn<QByteArray>("json");
