@@ -108,6 +108,8 @@ bool DataBuilder::buildBible(const BibleSource& source, QTextStream& out, QTextS
         if (fixes.emptyDropped) what += QStringLiteral(", %1 empty verses left out").arg(fixes.emptyDropped);
         if (fixes.duplicatesDropped) what += QStringLiteral(", %1 repeated verses left out").arg(fixes.duplicatesDropped);
         if (text.apostrophesFolded) what += QStringLiteral(", %1 apostrophes in words typed as \"'\"").arg(text.apostrophesFolded);
+        if (text.emphasisMarksRemoved)
+            what += QStringLiteral(", %1 emphasis marks (\"*\") removed").arg(text.emphasisMarksRemoved);
         if (!fixes.renumbered.isEmpty())
             what += QStringLiteral(", %1 chapters numbered again without the source's holes (%2)")
                         .arg(fixes.renumbered.size())

@@ -1,8 +1,11 @@
 #include "VerseText.h"
 
+#include <vector>
+
 namespace {
 constexpr QChar typographicApostrophe(u'\u2019');
 constexpr QChar pilcrow(u'\u00b6');
+constexpr QChar emphasisMark(u'*');
 constexpr int residueExampleCount = 5;
 
 bool isApostropheInWord(QStringView text, qsizetype i)
@@ -52,6 +55,7 @@ QString VerseText::residue(QStringView text)
         const QChar c = text[i];
         if (c == u'\\') return QStringLiteral("a backslash code");
         if (c == u'<' || c == u'>') return QStringLiteral("an angle bracket");
+        if (c == emphasisMark) return QStringLiteral("an emphasis mark");
         if (c == u'&' && isEntityAt(text, i)) return QStringLiteral("an entity");
         if (c == u' ' && i + 1 < text.size() && text[i + 1] == u' ') return QStringLiteral("a doubled blank");
         if (c.isSpace() && c != u' ') return QStringLiteral("white space other than a blank");
@@ -64,6 +68,13 @@ QString VerseText::residue(QStringView text)
     return {};
 }
 
+QString VerseText::withoutEmphasisMarks(QStringView text)
+{
+    QString out = text.toString();
+    out.remove(emphasisMark);
+    return out;
+}
+
 VerseText::Report VerseText::finish(SourceVerses& verses)
 {
     Report report;
@@ -71,7 +82,8 @@ VerseText::Report VerseText::finish(SourceVerses& verses)
         const QString folded = foldApostrophes(v.body);
         for (qsizetype i = 0; i < folded.size(); ++i)
             if (folded[i] != v.body[i]) ++report.apostrophesFolded;
-        v.body = folded;
+        v.body = withoutEmphasisMarks(folded);
+        report.emphasisMarksRemoved += int(folded.size() - v.body.size());
         const QString wrong = residue(v.body);
         if (wrong.isEmpty()) continue;
         if (++report.residueVerses <= residueExampleCount)
@@ -102,14 +114,33 @@ bool VerseText::movedHighlight(QStringView oldText, QStringView newText, int& st
            before[oldLength - 1 - tail] == after[newLength - 1 - tail])
         ++tail;
     const qsizetype shift = newLength - oldLength;
+    const qsizetype oldMiddleEnd = oldLength - tail, newMiddleEnd = newLength - tail;
     // 0-based indexes of the first and the last highlighted character.
-    auto moved = [&](qsizetype i, qsizetype inTheMiddle) {
-        if (i < head) return i;
-        if (i >= oldLength - tail) return i + shift;
-        return inTheMiddle;
-    };
-    const qsizetype first = moved(start - 1, head);
-    const qsizetype last = moved(end - 2, newLength - tail - 1);
+    qsizetype first = -1, last = -1;
+
+    // Where the new middle is the old one with characters taken out, each
+    // old character of the middle has its place in the new text, or none.
+    std::vector<qsizetype> kept;  // by old index - head; -1: taken out
+    kept.reserve(size_t(oldMiddleEnd - head));
+    qsizetype j = head;
+    for (qsizetype i = head; i < oldMiddleEnd; ++i) {
+        const bool matches = j < newMiddleEnd && before[i] == after[j];
+        kept.push_back(matches ? j++ : -1);
+    }
+    if (j == newMiddleEnd) {
+        auto place = [&](qsizetype i) { return i < head ? i : i >= oldMiddleEnd ? i + shift : kept[size_t(i - head)]; };
+        for (qsizetype i = start - 1; i <= end - 2 && first < 0; ++i) first = place(i);
+        for (qsizetype i = end - 2; i >= start - 1 && last < 0; --i) last = place(i);
+        if (first < 0) return false;  // every highlighted character was taken out
+    } else {
+        auto moved = [&](qsizetype i, qsizetype inTheMiddle) {
+            if (i < head) return i;
+            if (i >= oldMiddleEnd) return i + shift;
+            return inTheMiddle;
+        };
+        first = moved(start - 1, head);
+        last = moved(end - 2, newMiddleEnd - 1);
+    }
     if (last < first) return false;
     start = int(first + 1);
     end = int(last + 2);

@@ -45,8 +45,8 @@ QString verseSql(int book, int chapter, int verse)
 
 // Every verse is plain text: nothing of its source's markup (backslash
 // codes, tags, entities, Strong's numbers), single blanks between words and
-// none at the edges, a paragraph mark followed by its blank, and the
-// apostrophe inside a word the one a user types.
+// none at the edges, no emphasis marks, a paragraph mark followed by its
+// blank, and the apostrophe inside a word the one a user types.
 void checkPlainText(DbQuery& db)
 {
     static const struct {
@@ -59,6 +59,7 @@ void checkPlainText(DbQuery& db)
         {"an entity", QRegularExpression(QStringLiteral("&(#[0-9]+|#[xX][0-9a-fA-F]+|[A-Za-z][A-Za-z0-9]*);"))},
         {"a Strong's number", QRegularExpression(QStringLiteral("strong:[GH][0-9]"))},
         {"a doubled blank", QRegularExpression(QStringLiteral("  "))},
+        {"an emphasis mark", QRegularExpression(QStringLiteral("\\*"))},
         {"a blank at an edge", QRegularExpression(QStringLiteral("^\\s|\\s$"))},
         {"white space other than a blank, or a control character",
          QRegularExpression(QStringLiteral("[\\t\\n\\r\\x{0}-\\x{1f}\\x{7f}\\x{a0}\\x{ad}\\x{2000}-\\x{200f}\\x{2028}\\x{2029}\\x{feff}]"))},
@@ -128,8 +129,9 @@ private slots:
     void kjv();
     void otherBibles_data();
     void otherBibles();
-    void apostropheAsTyped_data();
-    void apostropheAsTyped();
+    void typedWordsFindTheirVerse_data();
+    void typedWordsFindTheirVerse();
+    void darbyAsPrinted();
 };
 
 void tst_BuiltBibles::kjv()
@@ -232,22 +234,27 @@ void tst_BuiltBibles::otherBibles()
     QVERIFY(db.number(QStringLiteral("select count(*) from tblMain")) > 31000);
 }
 
-// The apostrophe a user types finds the words that hold one.
-void tst_BuiltBibles::apostropheAsTyped_data()
+// The words as a user types them find their verse: the apostrophe of the
+// keyboard, and no emphasis marks in the way.
+void tst_BuiltBibles::typedWordsFindTheirVerse_data()
 {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<bool>("sourcePresent");
     QTest::addColumn<QString>("words");
-    QTest::newRow("KJV") << "kjv.mdb" << true << "Am I my brother's keeper?";
-    QTest::newRow("WEB") << "web.mdb" << swordModuleInstalled(QStringLiteral("engWEB2015eb")) << "Am I my brother's keeper?";
-    QTest::newRow("ASV") << "asv.mdb" << openBiblesFetched() << "am I my brother's keeper?";
+    QTest::addColumn<QString>("verse");
+    QTest::newRow("KJV") << "kjv.mdb" << true << "Am I my brother's keeper?" << "1:4:9";
+    QTest::newRow("WEB") << "web.mdb" << swordModuleInstalled(QStringLiteral("engWEB2015eb")) << "Am I my brother's keeper?" << "1:4:9";
+    QTest::newRow("ASV") << "asv.mdb" << openBiblesFetched() << "am I my brother's keeper?" << "1:4:9";
+    QTest::newRow("Darby, a stressed word") << "darby.mdb" << openBiblesFetched() << "shall ye abide here" << "4:32:6";
+    QTest::newRow("Darby, with a mark left open in Luke") << "darby.mdb" << openBiblesFetched() << "Give ye them to eat" << "40:14:16,41:6:37,42:9:13";
 }
 
-void tst_BuiltBibles::apostropheAsTyped()
+void tst_BuiltBibles::typedWordsFindTheirVerse()
 {
     QFETCH(QString, fileName);
     QFETCH(bool, sourcePresent);
     QFETCH(QString, words);
+    QFETCH(QString, verse);
     const QString path = QDir(bibleFolder()).filePath(fileName);
     if (!QFileInfo::exists(path)) {
         if (!sourcePresent) QSKIP("neither the file nor its source is installed");
@@ -258,7 +265,26 @@ void tst_BuiltBibles::apostropheAsTyped()
     pattern.replace(u'\'', QStringLiteral("''"));
     QCOMPARE(db.text(QStringLiteral("select group_concat(book || ':' || chapter || ':' || verse) from tblMain "
                                     "where body like '%%1%'").arg(pattern)),
-             QStringLiteral("1:4:9"));
+             verse);
+}
+
+// Darby's text as it is printed: the stressed words without their marks,
+// the supplied words in square brackets and the psalm titles in braces.
+void tst_BuiltBibles::darbyAsPrinted()
+{
+    const QString path = QDir(bibleFolder()).filePath(QStringLiteral("darby.mdb"));
+    if (!QFileInfo::exists(path)) {
+        if (!openBiblesFetched()) QSKIP("neither the file nor its source is installed");
+        QFAIL(qPrintable(QStringLiteral("%1 is missing although its source is installed").arg(path)));
+    }
+    DbQuery db(path);
+    QCOMPARE(db.number(QStringLiteral("select count(*) from tblMain where instr(body, '*')")), 0);
+    QCOMPARE(db.text(verseSql(4, 32, 6)), QStringLiteral("And Moses said to the children of Gad, and to the children of Reuben, "
+                                                         "Shall your brethren go to war, and shall ye abide here?"));
+    QCOMPARE(db.text(verseSql(1, 48, 22)), QStringLiteral("And I have given to thee one tract [of land] above thy brethren, which I "
+                                                          "took out of the hand of the Amorite with my sword and with my bow."));
+    QCOMPARE(db.number(QStringLiteral("select count(*) from tblMain where instr(body, '[')")), 6051);
+    QCOMPARE(db.number(QStringLiteral("select count(*) from tblMain where instr(body, '{')")), 116);
 }
 
 QTEST_GUILESS_MAIN(tst_BuiltBibles)

@@ -182,6 +182,11 @@ void tst_DataFile::rebuildMovesHighlightsWithTheirWords_data()
                                       << QStringLiteral("but by my name JEHOVAH was I not known to them.") << "JEHOVAH" << false;
     QTest::newRow("divine name in capitals") << QStringLiteral("while I meet the Lord yonder.")
                                              << QStringLiteral("while I meet the LORD yonder.") << "yonder" << false;
+    QTest::newRow("emphasis marks gone before the words") << QStringLiteral("and shall *ye* abide here?")
+                                                          << QStringLiteral("and shall ye abide here?") << "abide" << false;
+    QTest::newRow("emphasis marks gone on both sides, verse added before")
+        << QStringLiteral("Will *ye* contend for Baal? or will *ye* save him?")
+        << QStringLiteral("Will ye contend for Baal? or will ye save him?") << "contend for Baal" << true;
 }
 
 void tst_DataFile::rebuildMovesHighlightsWithTheirWords()

@@ -10,6 +10,8 @@ class tst_VerseText : public QObject {
 private slots:
     void foldApostrophes_data();
     void foldApostrophes();
+    void withoutEmphasisMarks_data();
+    void withoutEmphasisMarks();
     void residue_data();
     void residue();
     void finishReportsWhatItDid();
@@ -38,12 +40,31 @@ void tst_VerseText::foldApostrophes()
     QCOMPARE(VerseText::foldApostrophes(text), folded);
 }
 
+void tst_VerseText::withoutEmphasisMarks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("plain");
+    QTest::newRow("stressed word") << "shall *ye* abide here?" << "shall ye abide here?";
+    QTest::newRow("at the start, before a comma") << "*I*, the prisoner" << "I, the prisoner";
+    QTest::newRow("in parentheses, twice") << "(*he* is Lord) will *ye* save" << "(he is Lord) will ye save";
+    QTest::newRow("one left open") << "Give *ye them to eat" << "Give ye them to eat";
+    QTest::newRow("brackets and braces stay") << "{A Psalm of David.} [the] tract [of land]" << "{A Psalm of David.} [the] tract [of land]";
+}
+
+void tst_VerseText::withoutEmphasisMarks()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, plain);
+    QCOMPARE(VerseText::withoutEmphasisMarks(text), plain);
+}
+
 void tst_VerseText::residue_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("what");  // empty: plain text
     QTest::newRow("plain") << "¶ And God said, Let there be light: & there was light." << "";
-    QTest::newRow("quotes and brackets of the text") << "“Hear,” [is] {A Psalm} *ye* ‘go’" << "";
+    QTest::newRow("quotes and brackets of the text") << "“Hear,” [is] {A Psalm} ye ‘go’" << "";
+    QTest::newRow("emphasis mark") << "shall *ye* abide" << "an emphasis mark";
     QTest::newRow("empty") << "" << "an empty text";
     QTest::newRow("backslash code") << "by my name \\nd JEHOVAH was I" << "a backslash code";
     QTest::newRow("tag") << "the <w>LORD</w>" << "an angle bracket";
@@ -75,10 +96,13 @@ void tst_VerseText::finishReportsWhatItDid()
     verses.push_back({2, 6, 3, QStringLiteral("by my name \\nd JEHOVAH")});
     for (int v = 1; v <= 6; ++v) verses.push_back({3, 1, v, QStringLiteral("a  b")});
     verses.push_back({4, 1, 1, QStringLiteral("Plain.")});
+    verses.push_back({4, 32, 6, QStringLiteral("and shall *ye* abide here? *I* say")});
 
     const VerseText::Report report = VerseText::finish(verses);
     QCOMPARE(verses[0].body, QStringLiteral("Am I my brother's keeper? ‘No’ and don't"));
     QCOMPARE(report.apostrophesFolded, 2);
+    QCOMPARE(verses.back().body, QStringLiteral("and shall ye abide here? I say"));
+    QCOMPARE(report.emphasisMarksRemoved, 4);
     QCOMPARE(report.residueVerses, 7);
     QCOMPARE(report.residueExamples.size(), 5);  // the first few only
     QCOMPARE(report.residueExamples.first(), QStringLiteral("2:6:3 a backslash code"));
@@ -117,6 +141,16 @@ void tst_VerseText::movedHighlight_data()
                                                   << 1 << 7 << 1 << 15;
     QTest::newRow("highlight starts in the change") << QStringLiteral("the old word here") << QStringLiteral("the new phrase here")
                                                     << 6 << 18 << 5 << 20;
+    // Darby's emphasis marks removed: "abide" at 47-51 in the old text, 45-49 in the new.
+    const QString num326 = QStringLiteral("Shall your brethren go to war, and shall *ye* abide here?");
+    const QString num326Plain = QStringLiteral("Shall your brethren go to war, and shall ye abide here?");
+    QTest::newRow("emphasis marks gone before the words") << num326 << num326Plain << 47 << 52 << 45 << 50;
+    QTest::newRow("highlight on the stressed word and its marks") << num326 << num326Plain << 42 << 46 << 42 << 44;
+    QTest::newRow("highlight on the marks alone") << num326 << num326Plain << 42 << 43 << -1 << -1;
+    // "contend for Baal" between two stressed words, at 11-26 in the old text.
+    QTest::newRow("emphasis marks on both sides of the words")
+        << QStringLiteral("Will *ye* contend for Baal? or will *ye* save him?")
+        << QStringLiteral("Will ye contend for Baal? or will ye save him?") << 11 << 27 << 9 << 25;
     QTest::newRow("highlighted words gone") << QStringLiteral("a word removed here") << QStringLiteral("a here") << 3 << 15 << -1 << -1;
     QTest::newRow("highlight beyond the old text") << QStringLiteral("short") << QStringLiteral("¶ short") << 2 << 40 << -1 << -1;
     QTest::newRow("empty highlight") << QStringLiteral("short") << QStringLiteral("¶ short") << 3 << 3 << -1 << -1;
