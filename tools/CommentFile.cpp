@@ -11,8 +11,10 @@ const QChar sectionBreak(0x02);  // a blank line
 
 QString CommentFile::plainText(const QString& markup)
 {
-    static const QRegularExpression title(QStringLiteral("<title[^>]*>(.*?)</title>"),
+    static const QRegularExpression title(QStringLiteral("<title([^>]*)>(.*?)</title>"),
                                           QRegularExpression::DotMatchesEverythingOption);
+    // The book's own title ("Obadiah"), which the window's heading shows.
+    static const QRegularExpression bookTitle(QStringLiteral("\\btype=\"(?:x-ms|main)\""));
     static const QRegularExpression chapterTitle(QStringLiteral("^\\s*Chapter\\s+\\d+\\s*$"));
     static const QRegularExpression bold(QStringLiteral("<hi[^>]*>(.*?)</hi>"), QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression row(QStringLiteral("<row[^>]*>"));
@@ -24,14 +26,15 @@ QString CommentFile::plainText(const QString& markup)
     static const QRegularExpression blanks(QStringLiteral("[ \\t]+"));
 
     QString text = markup;
-    // Titles: "Chapter N" goes, the others stand on lines of their own.
+    // Titles: the book's title and "Chapter N" go, the others stand on
+    // lines of their own.
     QString out;
     qsizetype from = 0;
     for (auto it = title.globalMatch(text); it.hasNext();) {
         const auto m = it.next();
         out += text.mid(from, m.capturedStart(0) - from);
-        const QString inner = m.captured(1);
-        if (!chapterTitle.match(QString(inner).remove(tag)).hasMatch())
+        const QString inner = m.captured(2);
+        if (!bookTitle.match(m.captured(1)).hasMatch() && !chapterTitle.match(QString(inner).remove(tag)).hasMatch())
             out += sectionBreak + inner + lineBreak;
         from = m.capturedEnd(0);
     }

@@ -27,7 +27,8 @@ public:
     static std::vector<Row> rows(const std::vector<QString>& oldTestament, const std::vector<QString>& newTestament,
                                  const VerseCount& verseCount);
     // The module's markup as plain text: titles, outline rows and section
-    // heads on lines of their own, "Chapter N" titles dropped, "&amp;"
+    // heads on lines of their own, the book's title (the window's heading
+    // names the book) and "Chapter N" titles dropped, "&amp;"
     // decoded, "#(35)" written "35", CR LF line breaks.
     static QString plainText(const QString& markup);
 

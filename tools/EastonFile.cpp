@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <map>
 
 std::vector<QStringList> EastonFile::parseCsv(const QString& text)
@@ -54,15 +55,66 @@ std::vector<QStringList> EastonFile::parseCsv(const QString& text)
 }
 
 namespace {
+const QRegularExpression& blankRun()
+{
+    static const QRegularExpression blanks(QStringLiteral(" {2,}"));
+    return blanks;
+}
+
+// A table of the source is one line of rows that begin with "|", laid out
+// in columns of blanks. Each row becomes a line of cells separated by a
+// tab. A row set in from the table's left edge (a continued cell, a
+// heading, an entry of the right-hand column) starts with a tab, an empty
+// first cell; in a tree (rows marked "- "), each step of setting-in is a
+// level of the tree and a tab.
+QStringList tableLines(const QString& line)
+{
+    struct Row {
+        qsizetype margin;
+        QString cells;
+    };
+    std::vector<Row> rows;
+    std::vector<qsizetype> margins;
+    bool tree = false;
+    const QStringList pieces = line.trimmed().split(QLatin1Char('|'));
+    for (qsizetype i = 1; i < pieces.size(); ++i) {  // pieces[0] comes before the first "|"
+        const QString& piece = pieces.at(i);
+        qsizetype margin = 0;
+        while (margin < piece.size() && piece.at(margin) == QLatin1Char(' ')) ++margin;
+        rows.push_back({margin, piece.trimmed().replace(blankRun(), QStringLiteral("\t"))});
+        if (rows.back().cells.isEmpty()) continue;
+        margins.push_back(margin);
+        tree = tree || rows.back().cells.startsWith(QStringLiteral("- "));
+    }
+    std::sort(margins.begin(), margins.end());
+    margins.erase(std::unique(margins.begin(), margins.end()), margins.end());
+
+    QStringList lines;
+    for (const Row& row : rows) {
+        qsizetype level = 0;
+        if (!row.cells.isEmpty()) {
+            level = std::lower_bound(margins.begin(), margins.end(), row.margin) - margins.begin();
+            if (!tree) level = std::min<qsizetype>(level, 1);
+        }
+        lines << QString(level, QLatin1Char('\t')) + row.cells;
+    }
+    return lines;
+}
+
+// Lines without blanks at their starts or ends and without doubled
+// blanks; the tables as rows of tab-separated cells.
 QString cleanText(QString text)
 {
     static const QRegularExpression link(QStringLiteral("\\[([^\\]]*)\\]\\([^)]*\\)"));
     text.replace(link, QStringLiteral("\\1"));
     text.remove(QLatin1Char('_'));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    text = text.trimmed();
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return text;
+    QStringList lines;
+    for (const QString& line : text.trimmed().split(QLatin1Char('\n'))) {
+        if (line.trimmed().startsWith(QLatin1Char('|'))) lines << tableLines(line);
+        else lines << line.trimmed().replace(blankRun(), QStringLiteral(" "));
+    }
+    return lines.join(QStringLiteral("\r\n"));
 }
 
 QString cleanName(QString name)

@@ -79,6 +79,21 @@ private slots:
         const QString abomination = db.text(QStringLiteral("select Description from easton where name = 'Abomination'"));
         QVERIFY(abomination.startsWith(QStringLiteral("This word is used,\r\n(1.) To express the idea")));
         QVERIFY(abomination.contains(QStringLiteral("\r\n(4.) Daniel (11:31)")));
+        // Clean paragraphs: none starts or ends with a blank, no doubled
+        // blank, no table pipes; the tables are lines of tab-separated cells.
+        QCOMPARE(db.number(QStringLiteral("select count(*) from easton where Description like ' %' or Description like '% ' "
+                                          "or instr(Description, char(10) || ' ') or instr(Description, ' ' || char(13)) "
+                                          "or instr(Description, '  ') or instr(Description, '|')")),
+                 0);
+        QVERIFY(db.text(QStringLiteral("select Description from easton where name = 'Abraham'"))
+                    .contains(QStringLiteral("(Gen. 21:12). (See HAGAR; ISHMAEL.)\r\n\r\nAt ")));
+        const QString dispersion = db.text(QStringLiteral("select Description from easton where name = 'Dispersion'"));
+        QVERIFY(dispersion.contains(QStringLiteral("\r\n\r\nFrom the time of Pompey the Great")));
+        QVERIFY(dispersion.contains(QStringLiteral("\r\n- Japheth\r\n\t- Gomer\r\n\t\tCimmerians, Armenians\r\n\t- Magog\r\n")));
+        QVERIFY(dispersion.contains(QStringLiteral("\r\n\t- Javan\r\n\t\t- Elishah\r\n\t\t\tGreeks\r\n")));
+        QVERIFY(db.text(QStringLiteral("select Description from easton where name = 'Chronology'"))
+                    .contains(QStringLiteral("\r\nCreation\t4004\t5411\r\nFlood\t2348\t3155\r\n")));
+        QCOMPARE(db.number(QStringLiteral("select count(*) from easton where instr(Description, char(9))")), 4);
     }
 
     void comment()
@@ -100,13 +115,25 @@ private slots:
                                           "or Comment like '%#(%' or Comment glob '*Chapter [0-9]*' || char(13) || '*'")),
                  0);
         const QString genesis = db.text(QStringLiteral("select Comment from tblComment where ID = 1"));
-        QVERIFY(genesis.startsWith(QStringLiteral("Genesis\r\nGenesis is a name taken from the Greek")));
+        QVERIFY(genesis.startsWith(QStringLiteral("Genesis is a name taken from the Greek")));
         QVERIFY(genesis.contains(QStringLiteral("\r\nChapter Outline\r\nGod creates heaven and earth. (1-2)\r\nThe creation of light. (3-5)\r\n")));
         QVERIFY(genesis.indexOf(QStringLiteral("\r\nVerses 1-2\r\n")) < genesis.indexOf(QStringLiteral("\r\nVerses 3-5\r\n")));
         // The verse-0 slots: Leviticus 19 and Psalm 108 whole, a one-chapter book's introduction.
         QVERIFY(db.text(QStringLiteral("select Comment from tblComment where book = 3 and chapter = 19")).contains(QStringLiteral("ceremonial precepts")));
         QVERIFY(db.number(QStringLiteral("select length(Comment) from tblComment where book = 19 and chapter = 108")) > 300);
-        QVERIFY(db.text(QStringLiteral("select Comment from tblComment where book = 31")).contains(QStringLiteral("The first part denounces the destruction of Edom")));
+        QVERIFY(db.text(QStringLiteral("select Comment from tblComment where book = 31")).startsWith(QStringLiteral("The first part denounces the destruction of Edom")));
+        // No book's commentary opens with the book's title, which the window's heading shows.
+        const struct {
+            int book;
+            const char* title;
+        } titles[] = {{1, "Genesis"}, {12, "2 Kings"}, {22, "Song of Solomon"}, {31, "Obadiah"}, {57, "Philemon"},
+                      {63, "2 John"}, {65, "Jude"}, {66, "Revelation"}};
+        for (const auto& t : titles)
+            QVERIFY2(!db.text(QStringLiteral("select Comment from tblComment where book = %1 and chapter = 1").arg(t.book))
+                          .startsWith(QLatin1String(t.title) + QStringLiteral("\r\n")),
+                     t.title);
+        QCOMPARE(db.text(QStringLiteral("select substr(Comment, 1, 15) from tblComment where book = 12 and chapter = 1")),
+                 QStringLiteral("Chapter Outline"));
         QVERIFY(db.text(QStringLiteral("select Comment from tblComment where book = 3 and chapter = 19")).contains(QStringLiteral("holy God, ver. 2.")));
     }
 };

@@ -192,13 +192,47 @@ private slots:
         QCOMPARE(rows[1].description, QStringLiteral("This word is used,\r\n(1.) To express, \"quoted\" (Gen. 43:32).\r\n(2.) Second."));
     }
 
+    // Paragraphs start at their first word, blanks are single, and a table
+    // of the source (rows after "|", columns of blanks) is written as lines
+    // of tab-separated cells; a row set in starts with a tab, a tree's rows
+    // with a tab for each level.
+    void eastonText_data()
+    {
+        QTest::addColumn<QString>("dictText");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("paragraph starts") << "First.\n\n From the time.\n\n  Thus." << "First.\r\n\r\nFrom the time.\r\n\r\nThus.";
+        QTest::newRow("doubled blanks") << "Isaac (Gen. 21:12). (See  HAGAR;  ISHMAEL.)" << "Isaac (Gen. 21:12). (See HAGAR; ISHMAEL.)";
+        QTest::newRow("table") << "The table:\n\n |           Ussher  Hales   | Creation         4004   5411   | Flood "
+                                  "         2348   3155   | Destruction of the   |  Temple         588   586"
+                               << "The table:\r\n\r\n\tUssher\tHales\r\nCreation\t4004\t5411\r\nFlood\t2348\t3155\r\n"
+                                  "Destruction of the\r\n\tTemple\t588\t586";
+        QTest::newRow("tree with a link, empty rows")
+            << " |    - Japheth |     - Gomer |       Cimmerians, Armenians |     - [Javan](/x#X.1) | |    - Shem |     - Elam"
+            << "- Japheth\r\n\t- Gomer\r\n\t\tCimmerians, Armenians\r\n\t- Javan\r\n\r\n- Shem\r\n\t- Elam";
+    }
+    void eastonText()
+    {
+        QFETCH(QString, dictText);
+        QFETCH(QString, description);
+        QString quoted = dictText;
+        quoted.replace("\"", "\"\"");
+        const QByteArray csv = "dictLookup,index,termID,termLabel,dictText,itemNum\nWord,1,w1,Word,\"" + quoted.toUtf8() + "\",0.0\n";
+        const auto rows = EastonFile::rows(csv);
+        QCOMPARE(int(rows.size()), 1);
+        QCOMPARE(rows[0].description, description);
+    }
+
     void commentText_data()
     {
         QTest::addColumn<QString>("markup");
         QTest::addColumn<QString>("expected");
         QTest::newRow("titles") << "<title type=\"x-ms\">Genesis</title> <div type=\"x-p\"/> Intro. <title type=\"x-s2\">Chapter 1</title>"
                                    "<title type=\"x-IS\">Chapter Outline</title>"
-                                << "Genesis\r\nIntro.\r\n\r\nChapter Outline";
+                                << "Intro.\r\n\r\nChapter Outline";
+        QTest::newRow("main title of a one-chapter book")
+            << "<div type=\"book\"/> <milestone n=\"Obadiah\" type=\"x-usfm-toc1\"/> <title type=\"main\">Obadiah</title> "
+               "<div type=\"introduction\"/> <div type=\"x-p\"/> The first part denounces."
+            << "The first part denounces.";
         QTest::newRow("outline rows and sections")
             << "<table> <row><cell>God creates.</cell><cell>(1-2)</cell></row> </table><div type=\"x-p\"/>"
                "<table> <row><cell>Light.</cell><cell>(3-5)</cell></row> </table>"

@@ -354,7 +354,7 @@ private slots:
         frmComment* w = openWindow();
         QVERIFY(w);
         const QString text = w->rtfMain->Text();
-        QVERIFY(text.startsWith(QStringLiteral("Genesis Chapter  1\rGenesis\rGenesis is a name taken from the Greek")));
+        QVERIFY(text.startsWith(QStringLiteral("Genesis Chapter  1\rGenesis is a name taken from the Greek")));
         QVERIFY(text.contains(QStringLiteral("\rVerses 1-2\r")));
         QVERIFY(text.contains(QStringLiteral("\rGod creates heaven and earth. (1-2)\r")));
         w->Tree_NodeClick(QStringLiteral("3:19"));
