@@ -329,6 +329,42 @@ private slots:
         QCOMPARE(d.cboFind->count(), 1);  // Enter doesn't add to the list itself
     }
 
+    // What is typed is what is searched: a remembered text that begins with
+    // the typed one is not filled in, nor one in other letters put in its
+    // place; Enter searches the typed text at once.
+    void enterSearchesWhatIsTyped_data()
+    {
+        QTest::addColumn<QString>("remembered");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("prefix of a wildcard text") << "lo*th" << "lo";
+        QTest::newRow("prefix of a longer word") << "Lord's" << "Lord";
+        QTest::newRow("remembered in other letters") << "love" << "LOVE";
+    }
+    void enterSearchesWhatIsTyped()
+    {
+        QFETCH(QString, remembered);
+        QFETCH(QString, typed);
+        SaveSetting(QStringLiteral("find"), QStringLiteral("1"), remembered);
+        SaveSetting(QStringLiteral("find"), QStringLiteral("2"), QStringLiteral("light"));
+        SaveSetting(QStringLiteral("find"), QStringLiteral("searchwhat"), QStringLiteral("2"));
+        frmFindVerse d(m);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        d.cboFind->setFocus();
+        QCOMPARE(d.cboFind->currentText(), remembered);
+        QTest::keyClick(d.cboFind, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(d.cboFind, typed);
+        QTest::keyClick(d.cboFind, Qt::Key_Return);
+
+        const int expected = sqliteCount(fx->biblePath(), typed);
+        QVERIFY(expected > 0);
+        QCOMPARE(d.cboFind->currentText(), typed);
+        QCOMPARE(d.hitCount(), expected);
+        QCOMPARE(d.windowTitle(), QStringLiteral("Verses Found: %1").arg(expected));
+        QCOMPARE(gFindSettings.History[1], typed);
+        QVERIFY(prompts().isEmpty());
+    }
+
     // The Bible file removed while the dialog is open: no crash.
     void bibleRemoved()
     {
