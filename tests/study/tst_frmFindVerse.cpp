@@ -13,6 +13,7 @@
 #include "reader/frmMain.h"
 #include "study/frmFindVerse.h"
 #include "study/frmQuery.h"
+#include "support/UserInput.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -350,10 +351,8 @@ private slots:
         frmFindVerse d(m);
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
-        d.cboFind->setFocus();
         QCOMPARE(d.cboFind->currentText(), remembered);
-        QTest::keyClick(d.cboFind, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(d.cboFind, typed);
+        UserInput::typeOver(d.cboFind->lineEdit(), typed);
         QTest::keyClick(d.cboFind, Qt::Key_Return);
 
         const int expected = sqliteCount(fx->biblePath(), typed);

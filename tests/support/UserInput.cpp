@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTreeWidget>
 #include <QtTest>
@@ -41,4 +42,20 @@ bool UserInput::clickItem(QListWidget* view, QListWidgetItem* item)
     if (!view || !item) return false;
     view->scrollToItem(item);
     return clickAt(view, view->visualItemRect(item));
+}
+
+void UserInput::typeOver(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, text);
+}
+
+bool UserInput::pressEnterIn(QWidget* window, const QString& control)
+{
+    QWidget* target = window ? window->findChild<QWidget*>(control) : nullptr;
+    if (!target) return false;
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_Return);
+    return true;
 }

@@ -1,12 +1,16 @@
 #pragma once
 // What a user does with the mouse and keyboard, for controls that take more
-// than one event: choosing an entry of a drop-down list in its popup, and
-// clicking an item of a list or tree where it is drawn.
+// than one event: choosing an entry of a drop-down list in its popup,
+// clicking an item of a list or tree where it is drawn, typing over a text
+// box's text and pressing Enter in a named control.
 class QComboBox;
+class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QString;
+class QWidget;
 
 class UserInput {
 public:
@@ -21,4 +25,10 @@ public:
     // item with its parents expanded first). False when it isn't drawn.
     static bool clickItem(QTreeWidget* view, QTreeWidgetItem* item);
     static bool clickItem(QListWidget* view, QListWidgetItem* item);
+
+    // Focuses the box, selects its text with Ctrl+A and types the new text over it.
+    static void typeOver(QLineEdit* box, const QString& text);
+    // Focuses the control of that object name in the window and presses
+    // Enter there; false when the window has no such control.
+    static bool pressEnterIn(QWidget* window, const QString& control);
 };

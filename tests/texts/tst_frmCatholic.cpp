@@ -223,9 +223,7 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QCOMPARE(window->cboSearch->currentText(), QStringLiteral("onerous"));
-        window->cboSearch->setFocus();
-        QTest::keyClick(window->cboSearch, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(window->cboSearch, QStringLiteral("one"));
+        UserInput::typeOver(window->cboSearch->lineEdit(), QStringLiteral("one"));
         QTest::mouseClick(window->cmdSimpleFind, Qt::LeftButton);
         QVERIFY2(boxes().prompts().isEmpty(), qPrintable(boxes().prompts().join(QLatin1Char('|'))));
         QCOMPARE(references(window->rtfQuery).first(), QStringLiteral("I Esdras 1:1"));

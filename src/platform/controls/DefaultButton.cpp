@@ -24,7 +24,9 @@ bool DefaultButton::eventFilter(QObject* watched, QEvent* event)
     if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
     auto* receiver = static_cast<QWidget*>(watched);
     if (receiver->window() != m_window) return false;
-    if (auto* other = qobject_cast<QPushButton*>(receiver); other && other != m_button) return false;
+    // The key also passes here on its way up from a control that left it.
+    QWidget* control = m_window->focusWidget() ? m_window->focusWidget() : receiver;
+    if (auto* other = qobject_cast<QPushButton*>(control); other && other != m_button) return false;
     if (!m_button->isDefault() || !m_button->isEnabled() || !m_button->isVisibleTo(m_window)) return false;
     m_button->click();
     return true;
