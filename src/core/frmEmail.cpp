@@ -1,6 +1,7 @@
 #include "core/frmEmail.h"
 
 #include "core/WebLinks.h"
+#include "platform/controls/SearchCombo.h"
 #include "platform/services/MessageService.h"
 #include "platform/services/SettingsStore.h"
 #include "platform/services/Shell.h"
@@ -23,10 +24,8 @@ frmEmail::frmEmail(QWidget* owner) : CentredDialog(owner)
     setWindowTitle(QStringLiteral("Email Sender"));
 
     auto* fraTo = new QGroupBox(QStringLiteral("Send to Whom?"), this);
-    cboEmail = new QComboBox(fraTo);
+    cboEmail = new SearchCombo(fraTo);
     cboEmail->setObjectName(QStringLiteral("cboEmail"));
-    cboEmail->setEditable(true);
-    cboEmail->setInsertPolicy(QComboBox::NoInsert);
     cboEmail->setMinimumWidth(320);
     auto* toLayout = new QVBoxLayout(fraTo);
     toLayout->addWidget(cboEmail);

@@ -103,10 +103,21 @@ void DictionaryWindow::showEvent(QShowEvent* event)
     }
 }
 
-void DictionaryWindow::closeEvent(QCloseEvent* event)
+void DictionaryWindow::saveOption()
 {
     if (m_loaded) SaveSetting(kSection, m_optionKey, chkFind->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void DictionaryWindow::closeEvent(QCloseEvent* event)
+{
+    saveOption();
     QDialog::closeEvent(event);
+}
+
+void DictionaryWindow::done(int result)
+{
+    saveOption();  // Esc ends the dialog without a close event
+    QDialog::done(result);
 }
 
 bool DictionaryWindow::eventFilter(QObject* watched, QEvent* event)

@@ -48,10 +48,14 @@ protected:
     void copySelected();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // However the window closes (Exit, the close box, Esc), it keeps its option.
     void closeEvent(QCloseEvent* event) override;
+    void done(int result) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    void saveOption();
+
     QString m_optionKey;
     bool m_loaded = false;
 };

@@ -3,6 +3,7 @@
 #include "core/frmEmail.h"
 #include "platform/controls/ImageList.h"
 #include "platform/services/ModalRunner.h"
+#include "platform/services/WindowActivation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,7 +66,12 @@ void ReadingToolBar::sendShortcut(QWidget* target, Qt::Key key)
 
 void ReadingToolBar::sendEmail(QWidget* owner, const QString& text)
 {
-    frmEmail window(owner);
-    window.Message = text;
-    ModalRunner::run(&window);
+    {
+        frmEmail window(owner);
+        window.Message = text;
+        ModalRunner::run(&window);
+    }
+    // The e-mail window is another of the program's windows: coming back
+    // from it is an activation, although it was opened from here.
+    if (owner) WindowActivation::returnFrom(owner->window());
 }

@@ -19,11 +19,11 @@ double setting(const QString& key, double fallback)
 void WindowPlacement::restore(QWidget* window, const QString& prefix, double left, double top, double width,
                               double height)
 {
+    if (window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
     const long l = long(setting(prefix + QStringLiteral("MainLeft"), left));
     const long t = long(setting(prefix + QStringLiteral("Maintop"), top));
     const long w = long(setting(prefix + QStringLiteral("Mainwidth"), width));
     const long h = long(setting(prefix + QStringLiteral("Mainheight"), height));
-    window->setWindowState(window->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     window->move(Twips::toPixels(l), Twips::toPixels(t));
     window->resize(std::max({1, Twips::toPixels(w), window->minimumWidth()}),
                    std::max({1, Twips::toPixels(h), window->minimumHeight()}));

@@ -1,9 +1,10 @@
 #pragma once
 // A resizable window's placement in twips under its own keys of section
 // "options" (prefix + "MainLeft", "MainTop", "MainWidth", "MainHeight"):
-// restored with defaults when the window opens; saved when it closes only
-// when it is neither minimised nor maximised, Left and Top only above 100
-// and Width and Height only above 1000.
+// restored with defaults when the window opens (a minimised or maximised
+// window keeps its state and is not moved); saved when it closes only when
+// it is neither minimised nor maximised, Left and Top only above 100 and
+// Width and Height only above 1000.
 #include <QString>
 
 class QWidget;

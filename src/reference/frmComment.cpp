@@ -6,6 +6,7 @@
 #include "core/Globals.h"
 #include "core/WebLinks.h"
 #include "core/objDatabase.h"
+#include "platform/controls/DefaultButton.h"
 #include "platform/controls/ImageList.h"
 #include "platform/controls/KeyedSplitter.h"
 #include "platform/controls/SplitterPane.h"
@@ -120,7 +121,7 @@ frmComment::frmComment(QWidget* owner) : QWidget(owner, Qt::Window)
     layout->addWidget(StatusBar1);
 
     connect(cmdFind, &QPushButton::clicked, this, &frmComment::cmdFind_Click);
-    connect(txtFind, &QLineEdit::returnPressed, this, &frmComment::cmdFind_Click);
+    new DefaultButton(this, cmdFind);
     connect(Tree, &TreeView::nodeClicked, this, &frmComment::Tree_NodeClick);
     connect(Toolbar1, &ReadingToolBar::buttonClick, this, &frmComment::Toolbar1_ButtonClick);
 
@@ -284,9 +285,6 @@ void frmComment::Toolbar1_ButtonClick(const QString& key)
             rtfMain->setSelLength(0);
         } else if (key == QLatin1String("email")) {
             ReadingToolBar::sendEmail(this, rtfMain->Text());
-            // The e-mail window is another of the program's windows: coming
-            // back from it is an activation, although it was opened from here.
-            Form_Activate();
         } else if (key == QLatin1String("Copy")) {
             ReadingToolBar::sendShortcut(QApplication::focusWidget(), Qt::Key_C);
         } else if (key == QLatin1String("Paste")) {

@@ -1,5 +1,6 @@
 #include "reference/frmDictionary.h"
 
+#include "platform/controls/ItemChoice.h"
 #include "platform/controls/ListView.h"
 #include "platform/services/BusyPointer.h"
 #include "reference/DataFileProblem.h"
@@ -17,7 +18,7 @@ frmDictionary::frmDictionary(QWidget* owner)
     Toolbar1->addButton(QStringLiteral("Copy"), QStringLiteral("copy"));
     Toolbar1->addButton(QStringLiteral("Exit"), QStringLiteral("exit"), QStringLiteral("Exit "));
     connect(cmdShowAll, &QPushButton::clicked, this, &frmDictionary::cmdShowAll_Click);
-    connect(boxDictionary, &QListWidget::itemClicked, this, &frmDictionary::boxDictionary_Click);
+    connect(new ItemChoice(boxDictionary), &ItemChoice::chosen, this, &frmDictionary::boxDictionary_Click);
     connect(Toolbar1, &ReadingToolBar::buttonClick, this, &frmDictionary::Toolbar1_ButtonClick);
 
     m_store = DataFileProblem::open<objDictionary>(QStringLiteral("utils.mdb"));

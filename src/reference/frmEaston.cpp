@@ -1,6 +1,7 @@
 #include "reference/frmEaston.h"
 
 #include "core/DataFiles.h"
+#include "platform/controls/DefaultButton.h"
 #include "platform/controls/StatusBar.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/services/CommonDialog.h"
@@ -83,7 +84,7 @@ frmEaston::frmEaston(QWidget* owner) : QWidget(owner, Qt::Window)
     layout->addWidget(StatusBar1);
 
     connect(cmdEaston, &QPushButton::clicked, this, &frmEaston::cmdEaston_Click);
-    connect(txtEaston, &QLineEdit::returnPressed, this, &frmEaston::cmdEaston_Click);
+    new DefaultButton(this, cmdEaston);
     connect(lstEaston, &QListWidget::itemDoubleClicked, this, &frmEaston::lstEaston_DblClick);
     connect(Toolbar1, &ReadingToolBar::buttonClick, this, &frmEaston::Toolbar1_ButtonClick);
 

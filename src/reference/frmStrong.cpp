@@ -3,6 +3,7 @@
 #include "core/DataFiles.h"
 #include "core/Globals.h"
 #include "core/frmAddBibles.h"
+#include "platform/controls/DefaultButton.h"
 #include "platform/controls/StatusBar.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/services/CommonDialog.h"
@@ -105,7 +106,7 @@ frmStrong::frmStrong(QWidget* owner) : QWidget(owner, Qt::Window)
     layout->addWidget(StatusBar1);
 
     connect(cmdStrong, &QPushButton::clicked, this, &frmStrong::cmdStrong_Click);
-    connect(txtStrong, &QLineEdit::returnPressed, this, &frmStrong::cmdStrong_Click);
+    new DefaultButton(this, cmdStrong);
     connect(lstStrong, &QListWidget::itemDoubleClicked, this, &frmStrong::lstStrong_DblClick);
     connect(Toolbar1, &ReadingToolBar::buttonClick, this, &frmStrong::Toolbar1_ButtonClick);
     txtStrong->installEventFilter(this);

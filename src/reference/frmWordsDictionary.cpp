@@ -1,5 +1,6 @@
 #include "reference/frmWordsDictionary.h"
 
+#include "platform/controls/ItemChoice.h"
 #include "platform/controls/ListView.h"
 #include "platform/services/BusyPointer.h"
 #include "reference/DataFileProblem.h"
@@ -34,7 +35,7 @@ frmWordsDictionary::frmWordsDictionary(QWidget* owner)
     lstDictionary->installEventFilter(this);
     connect(lstDictionary, &QTreeWidget::itemClicked, this, &frmWordsDictionary::lstDictionary_Click);
     connect(cmdShowAll, &QPushButton::clicked, this, &frmWordsDictionary::cmdShowAll_Click);
-    connect(boxDictionary, &QListWidget::itemClicked, this, &frmWordsDictionary::boxDictionary_Click);
+    connect(new ItemChoice(boxDictionary), &ItemChoice::chosen, this, &frmWordsDictionary::boxDictionary_Click);
     connect(Toolbar1, &ReadingToolBar::buttonClick, this, &frmWordsDictionary::Toolbar1_ButtonClick);
 
     m_store = DataFileProblem::open<objWordsDictionary>(QStringLiteral("utils.mdb"));

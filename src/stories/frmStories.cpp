@@ -2,6 +2,7 @@
 
 #include "core/DataFiles.h"
 #include "core/NumericValue.h"
+#include "platform/controls/DefaultButton.h"
 #include "platform/controls/ImageList.h"
 #include "platform/controls/KeyedSplitter.h"
 #include "platform/controls/StatusBar.h"
@@ -114,9 +115,7 @@ frmStories::frmStories(QWidget* owner) : QWidget(owner, Qt::Window)
         cboBibles_Click();
     });
     connect(cmdFind, &QPushButton::clicked, this, &frmStories::cmdFind_Click);
-    connect(txtFind, &QLineEdit::returnPressed, this, [this] {
-        if (cmdFind->isDefault()) cmdFind_Click();
-    });
+    new DefaultButton(this, cmdFind);
     connect(tree, &TreeView::nodeClicked, this, [this](const QString& key) {
         rememberChoice();
         tree_NodeClick(tree->node(key));

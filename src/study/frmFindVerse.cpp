@@ -5,6 +5,7 @@
 #include "core/NumericValue.h"
 #include "core/objDatabase.h"
 #include "platform/database/DbEngine.h"
+#include "platform/controls/SearchCombo.h"
 #include "platform/database/LikePattern.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/services/BusyPointer.h"
@@ -63,10 +64,8 @@ frmFindVerse::frmFindVerse(QWidget* owner) : CentredDialog(owner, true)
     label->setObjectName(QStringLiteral("lblFind"));
     label->setProperty("Index", 0);
     lblFind.append(label);
-    cboFind = new QComboBox(this);
+    cboFind = new SearchCombo(this);
     cboFind->setObjectName(QStringLiteral("cboFind"));
-    cboFind->setEditable(true);
-    cboFind->setInsertPolicy(QComboBox::NoInsert);
     label->setBuddy(cboFind);
 
     Label1 = new QLabel(QStringLiteral("Direction:"), this);

@@ -167,12 +167,7 @@ frmQuery::frmQuery(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(cmdFind, &QPushButton::clicked, this, &frmQuery::cmdFind_Click);
     connect(cmdClear, &QPushButton::clicked, this, &frmQuery::cmdClear_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmQuery::cmdClose_Click);
-    connect(lstQuery, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-        if (item != m_lastPreview) lstQuery_ItemClick(item);
-    });
-    connect(lstQuery, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-        if (item && !lstQuery->filling()) lstQuery_ItemClick(item);
-    });
+    connect(lstQuery, &ListView::itemChosen, this, &frmQuery::lstQuery_ItemClick);
     connect(lstQuery, &QTreeWidget::itemDoubleClicked, this, [this] { lstQuery_DblClick(); });
 
     auto* activation = new WindowActivation(this);
@@ -356,7 +351,6 @@ void frmQuery::cmdFind_Click()
         return;
     }
 
-    m_lastPreview = nullptr;
     lstQuery->clearItems();
     lstQuery->beginFill();
     int rows = 0;
@@ -403,7 +397,6 @@ void frmQuery::cmdFind_Click()
 void frmQuery::lstQuery_ItemClick(QTreeWidgetItem* item)
 {
     if (!item || !gBibleVerses) return;
-    m_lastPreview = item;
     Busy busy;
     rtfQuery->setText(QStringLiteral("Formatting your request, please wait..."));
     const qint64 n = ListView::subItem(item, 2).toLongLong();

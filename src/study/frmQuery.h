@@ -94,6 +94,5 @@ private:
     QString layoutPath() const;
 
     std::unique_ptr<objDatabase> m_queryDatabase;
-    QTreeWidgetItem* m_lastPreview = nullptr;
     bool m_unloaded = false;
 };

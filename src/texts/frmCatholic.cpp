@@ -6,6 +6,7 @@
 #include "core/frmAddBibles.h"
 #include "platform/controls/ImageList.h"
 #include "platform/controls/KeyedSplitter.h"
+#include "platform/controls/SearchCombo.h"
 #include "platform/controls/StatusBar.h"
 #include "platform/controls/TreeView.h"
 #include "platform/richtext/RichTextBox.h"
@@ -67,10 +68,8 @@ frmCatholic::frmCatholic(QWidget* owner) : QDialog(owner), common(std::make_uniq
     farFind->setObjectName(QStringLiteral("farFind"));
     cboBook = new QComboBox(farFind);
     cboBook->setObjectName(QStringLiteral("cboBook"));
-    cboSearch = new QComboBox(farFind);
+    cboSearch = new SearchCombo(farFind);
     cboSearch->setObjectName(QStringLiteral("cboSearch"));
-    cboSearch->setEditable(true);
-    cboSearch->setInsertPolicy(QComboBox::NoInsert);
     optDirection.append(new QRadioButton(QStringLiteral("Search Down"), farFind));
     optDirection.append(new QRadioButton(QStringLiteral("Search Up"), farFind));
     for (int i = 0; i < optDirection.size(); ++i) {
@@ -139,7 +138,8 @@ frmCatholic::frmCatholic(QWidget* owner) : QDialog(owner), common(std::make_uniq
     connect(tree, &TreeView::nodeClicked, this, &frmCatholic::tree_NodeClick);
 
     Form_Load();
-    if (m_loaded) connect(cboBook, &QComboBox::currentIndexChanged, this, [this] { cboBook_Click(); });
+    // The user's choice, also of the book already shown.
+    if (m_loaded) connect(cboBook, &QComboBox::activated, this, [this] { cboBook_Click(); });
 }
 
 frmCatholic::~frmCatholic() { Form_Unload(); }

@@ -128,8 +128,10 @@ frmCompare::frmCompare(QWidget* owner) : QDialog(owner), common(std::make_unique
     common->InitDir = AppPaths::map(QStringLiteral("c:\\my documents"));
 
     connect(cmdFind, &QPushButton::clicked, this, &frmCompare::cmdFind_Click);
-    connect(cboTop, &QComboBox::currentIndexChanged, this, [this] { cboTop_Click(); });
-    connect(cboBottom, &QComboBox::currentIndexChanged, this, [this] { cboBottom_Click(); });
+    // The user's choice, also of the Bible already shown; the program sets
+    // the lists only while loading, when they ignore it.
+    connect(cboTop, &QComboBox::activated, this, [this] { cboTop_Click(); });
+    connect(cboBottom, &QComboBox::activated, this, [this] { cboBottom_Click(); });
     connect(Tree, &TreeView::nodeClicked, this, &frmCompare::Tree_NodeClick);
 
     m_activation = new WindowActivation(this);
@@ -242,7 +244,7 @@ void frmCompare::changeBible(bool top)
     int& entry = top ? m_topEntry : m_bottomEntry;
     bool listed = false;
     const int chosen = list->currentData().toInt(&listed);
-    if (!listed || chosen < 0 || chosen >= kBibleSlots || chosen == entry) return;
+    if (!listed || chosen < 0 || chosen >= kBibleSlots) return;
 
     other->Update();
     // The new store is opened before the old one goes: a file that fails

@@ -18,6 +18,7 @@
 #include "reference/ReadingToolBar.h"
 #include "reference/ReferenceWindows.h"
 #include "reference/objCommentary.h"
+#include "support/UserInput.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -142,6 +143,30 @@ private slots:
                                         "Bible Commentary: Genesis Chapter  1"}));
         QCOMPARE(selected, (QStringList{"light", "LIGHT", "light"}));
         QCOMPARE(fx->env().messages().prompts(), QStringList{kNoMore});
+    }
+
+    // Enter anywhere in the window runs the search through the default
+    // button: in the search box, the tree and either pane.
+    void enterAnywhereSearches_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("search box") << "txtFind";
+        QTest::newRow("tree") << "Tree";
+        QTest::newRow("verse pane") << "rtfVerses";
+        QTest::newRow("commentary pane") << "rtfMain";
+    }
+    void enterAnywhereSearches()
+    {
+        QFETCH(QString, focus);
+        QVERIFY(startReader());
+        frmComment* w = openWindow();
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        UserInput::typeOver(w->txtFind, QStringLiteral("serpent"));
+        QVERIFY(UserInput::pressEnterIn(w, focus));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Bible Commentary: Genesis Chapter  3"));
+        QCOMPARE(w->rtfMain->SelText(), QStringLiteral("serpent"));
+        QVERIFY(fx->env().messages().prompts().isEmpty());
     }
 
     void searchRefusals_data()

@@ -10,6 +10,7 @@
 #include "reference/objEaston.h"
 #include "reader/ModalRunner.h"
 #include "support/TestEnv.h"
+#include "support/UserInput.h"
 
 #include <QApplication>
 #include <QDir>
@@ -130,6 +131,28 @@ private slots:
         search(*w, QString());
         QCOMPARE(m_env->messages().prompts(), QStringList{"Please enter some a word to search for."});
         QCOMPARE(w->lstEaston->count(), 50);
+    }
+
+    // Enter anywhere in the window runs the find through the default button:
+    // in the search box, in the list and in the article pane.
+    void enterAnywhereFinds_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("search box") << "txtEaston";
+        QTest::newRow("list") << "lstEaston";
+        QTest::newRow("article pane") << "txtDescription";
+    }
+    void enterAnywhereFinds()
+    {
+        QFETCH(QString, focus);
+        auto w = openWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        UserInput::typeOver(w->txtEaston, QStringLiteral("abr"));
+        QCOMPARE(names(w->lstEaston).front(), QStringLiteral("Aaron"));
+        QVERIFY(UserInput::pressEnterIn(w.get(), focus));
+        QCOMPARE(w->txtDescription->Text(), QStringLiteral("Abraham: \rFather of a multitude."));
+        QCOMPARE(names(w->lstEaston).mid(0, 2), (QStringList{"Abraham", "Bethel 01"}));
+        QVERIFY(m_env->messages().boxes().empty());
     }
 
     void doubleClickLooksTheNameUp()

@@ -5,14 +5,18 @@
 #include "WorksFixture.h"
 #include "core/Globals.h"
 #include "core/frmAddBibles.h"
+#include "core/frmEmail.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/services/MessageService.h"
+#include "platform/services/ModalRunner.h"
 #include "platform/services/SettingsStore.h"
 #include "platform/services/WindowActivation.h"
 #include "reference/ReadingToolBar.h"
 #include "reference/objStrongs.h"
 #include "support/TestEnv.h"
+#include "support/UserInput.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -259,6 +263,78 @@ private slots:
         QApplication::setActiveWindow(w.get());
         QCOMPARE(w->txtStrong->text(), QStringLiteral("a"));
         QCOMPARE(w->lstStrong->count(), 40);
+    }
+
+    // A return to the window places it from the settings, but a maximised
+    // window stays maximised; either way the search starts again.
+    void returnKeepsAMaximisedWindow_data()
+    {
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("normal") << false;
+        QTest::newRow("maximised") << true;
+    }
+    void returnKeepsAMaximisedWindow()
+    {
+        QFETCH(bool, maximised);
+        SaveSetting(QStringLiteral("options"), QStringLiteral("sMainLeft"), QStringLiteral("1500"));
+        SaveSetting(QStringLiteral("options"), QStringLiteral("sMainTop"), QStringLiteral("1800"));
+        auto w = openWindow();
+        QApplication::setActiveWindow(w.get());
+        QCOMPARE(w->pos(), QPoint(100, 120));  // 1500 and 1800 twips at 96 DPI
+        if (maximised)
+            w->showMaximized();
+        else
+            w->move(300, 300);
+        search(*w, QStringLiteral("agape"));
+
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QApplication::setActiveWindow(w.get());
+        QCOMPARE(w->txtStrong->text(), QStringLiteral("a"));
+        QCOMPARE(w->isMaximized(), maximised);
+        if (!maximised) QCOMPARE(w->pos(), QPoint(100, 120));
+    }
+
+    // Coming back from the e-mail window is a return to the window, as from
+    // any other of the program's windows: the search starts again.
+    void returnFromTheEmailWindow()
+    {
+        auto w = openWindow();
+        search(*w, QStringLiteral("agape"));
+        QString mailed;
+        ModalRunner::setHook([&mailed](QWidget* window) {
+            if (auto* mail = qobject_cast<frmEmail*>(window)) {
+                mailed = mail->Message;
+                mail->reject();
+            }
+        });
+        w->Toolbar1->button(QStringLiteral("email"))->trigger();
+        ModalRunner::setHook({});
+        QVERIFY(mailed.startsWith(QStringLiteral("agape")));
+        QCOMPARE(w->txtStrong->text(), QStringLiteral("a"));
+        QCOMPARE(w->lstStrong->item(0)->text(), "ab" + QString(11, ' ') + "[1]");
+    }
+
+    // Enter anywhere in the window runs the find through the default
+    // button: in the search box, in the list and in the definition pane.
+    void enterAnywhereFinds_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("search box") << "txtStrong";
+        QTest::newRow("list") << "lstStrong";
+        QTest::newRow("definition pane") << "txtDescription";
+    }
+    void enterAnywhereFinds()
+    {
+        QFETCH(QString, focus);
+        auto w = openWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        UserInput::typeOver(w->txtStrong, QStringLiteral("agape"));
+        QVERIFY(UserInput::pressEnterIn(w.get(), focus));
+        QCOMPARE(w->txtDescription->Text(), QStringLiteral("agape  (Strong's Number: 26) \r\rGreek G26: love"));
+        QCOMPARE(w->lstStrong->item(0)->text(), "agape" + QString(8, ' ') + "[26]");
+        QVERIFY(m_env->messages().boxes().empty());
     }
 
     void placement_data()

@@ -14,6 +14,7 @@
 #include "stories/LocalAddress.h"
 #include "stories/StoryBrowser.h"
 #include "stories/StoryPage.h"
+#include "support/UserInput.h"
 #include "stories/StoryWindows.h"
 #include "stories/objStories.h"
 #include "support/TestEnv.h"
@@ -355,6 +356,32 @@ private slots:
             QVERIFY(page(w).startsWith(StoryPage::title(w->tree->text(found))));
             QCOMPARE(stored("StoryTree"), QString::number(found.mid(5).toInt()));
         }
+    }
+
+    // Enter anywhere on the story tab runs the title search through the
+    // default button: in the search box, the tree and the story page; on
+    // the options tab it does not.
+    void enterAnywhereFinds_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("found");  // empty: the selection stays
+        QTest::newRow("search box") << "txtFind" << "child6";
+        QTest::newRow("tree") << "tree" << "child6";
+        QTest::newRow("story page") << "wb" << "child6";
+        QTest::newRow("options tab") << "chkInternet" << "";
+    }
+    void enterAnywhereFinds()
+    {
+        QFETCH(QString, focus);
+        QFETCH(QString, found);
+        frmStories* w = open();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QString before = w->tree->selectedKey();
+        UserInput::typeOver(w->txtFind, QStringLiteral("SERMON"));
+        if (focus == QLatin1String("chkInternet")) w->tabStories->setCurrentIndex(1);
+        QVERIFY(UserInput::pressEnterIn(w, focus));
+        QCOMPARE(w->tree->selectedKey(), found.isEmpty() ? before : found);
+        QVERIFY(m_env->messages().prompts().isEmpty());
     }
 
     void findWithoutTextAsksForIt()

@@ -13,6 +13,7 @@
 #include "reader/frmMain.h"
 #include "study/frmFindVerse.h"
 #include "study/frmQuery.h"
+#include "support/UserInput.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -327,6 +328,40 @@ private slots:
         QTest::keyClick(d.cboFind->lineEdit(), Qt::Key_Return);
         QCOMPARE(d.currentHitId(), fx->idOf(1, 2, 1));
         QCOMPARE(d.cboFind->count(), 1);  // Enter doesn't add to the list itself
+    }
+
+    // What is typed is what is searched: a remembered text that begins with
+    // the typed one is not filled in, nor one in other letters put in its
+    // place; Enter searches the typed text at once.
+    void enterSearchesWhatIsTyped_data()
+    {
+        QTest::addColumn<QString>("remembered");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("prefix of a wildcard text") << "lo*th" << "lo";
+        QTest::newRow("prefix of a longer word") << "Lord's" << "Lord";
+        QTest::newRow("remembered in other letters") << "love" << "LOVE";
+    }
+    void enterSearchesWhatIsTyped()
+    {
+        QFETCH(QString, remembered);
+        QFETCH(QString, typed);
+        SaveSetting(QStringLiteral("find"), QStringLiteral("1"), remembered);
+        SaveSetting(QStringLiteral("find"), QStringLiteral("2"), QStringLiteral("light"));
+        SaveSetting(QStringLiteral("find"), QStringLiteral("searchwhat"), QStringLiteral("2"));
+        frmFindVerse d(m);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QCOMPARE(d.cboFind->currentText(), remembered);
+        UserInput::typeOver(d.cboFind->lineEdit(), typed);
+        QTest::keyClick(d.cboFind, Qt::Key_Return);
+
+        const int expected = sqliteCount(fx->biblePath(), typed);
+        QVERIFY(expected > 0);
+        QCOMPARE(d.cboFind->currentText(), typed);
+        QCOMPARE(d.hitCount(), expected);
+        QCOMPARE(d.windowTitle(), QStringLiteral("Verses Found: %1").arg(expected));
+        QCOMPARE(gFindSettings.History[1], typed);
+        QVERIFY(prompts().isEmpty());
     }
 
     // The Bible file removed while the dialog is open: no crash.

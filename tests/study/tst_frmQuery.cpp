@@ -20,6 +20,7 @@
 #include "reader/WindowRegistry.h"
 #include "reader/frmMain.h"
 #include "study/frmQuery.h"
+#include "support/UserInput.h"
 
 #include <QAction>
 #include <QApplication>
@@ -282,6 +283,61 @@ private slots:
         for (const QString& run : SearchFixture::boldRuns(q.rtfQuery))
             if (run.size() > reference.size() + 1 || !run.contains(QLatin1Char(':'))) verseRuns << run;
         QCOMPARE(verseRuns, QStringList{reference + QLatin1Char(' ') + ListView::subItem(item, 1)});
+    }
+
+    // The preview follows the user's choice of a verse only: a click, also
+    // on the verse previewed last, or a key that moves to a verse. A loaded
+    // document stays while the list is refilled and takes the focus.
+    void previewFollowsTheUsersChoice()
+    {
+        frmQuery q;
+        showWindow(q);
+        QVERIFY(QTest::qWaitForWindowExposed(&q));
+        q.optSearch[2]->setChecked(true);
+        query(q, QStringLiteral("hate"));
+        QCOMPARE(q.lstQuery->itemCount(), 3);
+        const QString loaded = QStringLiteral("loaded text");
+        answerFile = docs("loaded.rtf");
+        QVERIFY(writeBytes(answerFile, "{\\rtf1\\ansi loaded text}"));
+        // The listed verses whose text the preview shows in bold.
+        auto previewed = [&q] {
+            QList<int> rows;
+            const QStringList runs = SearchFixture::boldRuns(q.rtfQuery);
+            for (int row = 0; row < q.lstQuery->itemCount(); ++row) {
+                QTreeWidgetItem* item = q.lstQuery->itemAt(row);
+                if (runs.contains(item->text(0) + QLatin1Char(' ') + ListView::subItem(item, 1))) rows << row;
+            }
+            return rows;
+        };
+        auto verse = [](int row) { return QList<int>{row}; };
+
+        // Refilled and then given the focus by Tab: the loaded text stays.
+        q.OpenVerses();
+        QCOMPARE(q.rtfQuery->Text().trimmed(), loaded);
+        q.cmdFind->click();
+        QWidget* before = q.lstQuery->previousInFocusChain();
+        while (before != q.lstQuery && !(before->focusPolicy() & Qt::TabFocus && before->isVisible()))
+            before = before->previousInFocusChain();
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(q.lstQuery));
+        QCOMPARE(q.rtfQuery->Text().trimmed(), loaded);
+
+        // The keyboard picks a verse; a click on the verse previewed last shows it again.
+        q.lstQuery->setCurrentItem(q.lstQuery->itemAt(0));
+        QCOMPARE(q.rtfQuery->Text().trimmed(), loaded);
+        QTest::keyClick(q.lstQuery, Qt::Key_Down);
+        QCOMPARE(previewed(), verse(1));
+        q.OpenVerses();
+        QCOMPARE(q.rtfQuery->Text().trimmed(), loaded);
+        QVERIFY(UserInput::clickItem(q.lstQuery, q.lstQuery->itemAt(1)));
+        QCOMPARE(previewed(), verse(1));
+        QVERIFY(UserInput::clickItem(q.lstQuery, q.lstQuery->itemAt(0)));
+        QCOMPARE(previewed(), verse(0));
+        QTest::keyClick(q.lstQuery, Qt::Key_End);
+        QCOMPARE(previewed(), verse(2));
+        QVERIFY(q.isVisible());
+        QVERIFY(prompts().isEmpty());
     }
 
     // A double-click shows the verse in the main window, moves the reader

@@ -7,6 +7,7 @@
 #include "platform/controls/TreeView.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/services/SettingsStore.h"
+#include "support/UserInput.h"
 #include "texts/frmCatholic.h"
 
 #include <QApplication>
@@ -14,8 +15,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -167,11 +170,65 @@ private slots:
         window->tree_NodeClick(key);
         QCOMPARE(references(window->rtfQuery).first(), first);
         // The book list: the book's first chapter; "<Search All>" leaves the pane.
-        window->cboBook->setCurrentIndex(3);
+        QVERIFY(UserInput::chooseInList(window->cboBook, 3));
         QCOMPARE(references(window->rtfQuery).first(), QStringLiteral("The Rest of Esther 10:4"));
-        window->cboBook->setCurrentIndex(0);
+        QVERIFY(UserInput::chooseInList(window->cboBook, 0));
         QCOMPARE(references(window->rtfQuery).first(), QStringLiteral("The Rest of Esther 10:4"));
         QVERIFY(boxes().prompts().isEmpty());
+    }
+
+    // The book already shown in the list, chosen again after the tree
+    // moved elsewhere, shows its first chapter again; a choice draws the
+    // pane once, as a tree click does.
+    void choosingTheShownBookAgain()
+    {
+        QVERIFY(fx->installApocrypha({
+            {1, 1, 1, 1, QStringLiteral("first chapter")},
+            {2, 1, 2, 1, QStringLiteral("second chapter")},
+            {3, 2, 1, 1, QStringLiteral("the other book")},
+        }));
+        window = frmCatholic::create(nullptr);
+        QVERIFY(window);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QSignalSpy drawn(window->rtfQuery, &QTextEdit::textChanged);
+
+        QVERIFY(UserInput::clickItem(window->tree, window->tree->node(QStringLiteral("2x1"))));
+        QCOMPARE(references(window->rtfQuery), QStringList{QStringLiteral("I Esdras 2:1")});
+        const qsizetype perDrawing = drawn.size();
+        QVERIFY(perDrawing > 0);
+
+        for (int pass = 0; pass < 2; ++pass) {
+            drawn.clear();
+            QVERIFY(UserInput::chooseInList(window->cboBook, 1));
+            QCOMPARE(references(window->rtfQuery), QStringList{QStringLiteral("I Esdras 1:1")});
+            QCOMPARE(drawn.size(), perDrawing);
+            QVERIFY(UserInput::clickItem(window->tree, window->tree->node(QStringLiteral("2x1"))));
+            QCOMPARE(references(window->rtfQuery), QStringList{QStringLiteral("I Esdras 2:1")});
+        }
+        QVERIFY(boxes().prompts().isEmpty());
+    }
+
+    // The word typed is the word searched: a remembered word that begins
+    // with it is not filled in.
+    void findSearchesWhatIsTyped()
+    {
+        QVERIFY(fx->installApocrypha({
+            {1, 1, 1, 1, QStringLiteral("the one verse")},
+            {2, 1, 2, 1, QStringLiteral("another")},
+        }));
+        SaveSetting(QStringLiteral("Catholic"), QStringLiteral("0"), QStringLiteral("onerous"));
+        window = frmCatholic::create(nullptr);
+        QVERIFY(window);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(window->cboSearch->currentText(), QStringLiteral("onerous"));
+        UserInput::typeOver(window->cboSearch->lineEdit(), QStringLiteral("one"));
+        QTest::mouseClick(window->cmdSimpleFind, Qt::LeftButton);
+        QVERIFY2(boxes().prompts().isEmpty(), qPrintable(boxes().prompts().join(QLatin1Char('|'))));
+        QCOMPARE(references(window->rtfQuery).first(), QStringLiteral("I Esdras 1:1"));
+        QCOMPARE(window->cboSearch->currentText(), QStringLiteral("one"));
+        QCOMPARE(rememberedWords().mid(0, 2), (QStringList{"one", "onerous"}));
     }
 
     void findAndTheWordList()

@@ -13,6 +13,7 @@
 #include "platform/services/WindowActivation.h"
 #include "reader/WindowRegistry.h"
 #include "texts/TextsWindows.h"
+#include "support/UserInput.h"
 #include "texts/frmCompare.h"
 
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -75,7 +77,11 @@ class tst_frmCompare : public QObject {
             if (gBibleFileNames[i].compare(fileName, Qt::CaseInsensitive) == 0) return i;
         return -1;
     }
-    void choose(QComboBox* list, const QString& fileName) { list->setCurrentIndex(list->findData(entryOf(fileName))); }
+    // The user's choice of the Bible in the list's popup.
+    void choose(QComboBox* list, const QString& fileName)
+    {
+        QVERIFY(UserInput::chooseInList(list, list->findData(entryOf(fileName))));
+    }
     void find(const QString& text, bool down = true)
     {
         window->txtFind->setText(text);
@@ -250,6 +256,44 @@ private slots:
             window->Tree_NodeClick(key);
             QCOMPARE(window->rtfTop->TextRTF(), top);
             QCOMPARE(window->rtfBottom->TextRTF(), bottom);
+        }
+        QVERIFY(boxes().prompts().isEmpty());
+    }
+
+    // Choosing the Bible a list already shows, after a find moved the panes
+    // on, shows the whole chapter of the other pane's first verse again; a
+    // choice, of another Bible or the same, draws the pane once, as a tree
+    // click does.
+    void choosingTheShownBibleAgain()
+    {
+        QVERIFY(fx->installBible(QStringLiteral("kjv.mdb"), QStringLiteral("KJV small"), smallBible("K", false)));
+        QVERIFY(fx->installBible(QStringLiteral("other.mdb"), QStringLiteral("Other small"), smallBible("O", true)));
+        QVERIFY(fx->startGlobals(QStringLiteral("kjv.mdb"), 1, 1));
+        open();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QSignalSpy drawn(window->rtfTop, &QTextEdit::textChanged);
+        QVERIFY(UserInput::clickItem(window->Tree, window->Tree->node(QStringLiteral("1:2"))));
+        QCOMPARE(references(window->rtfTop).first(), QStringLiteral("Genesis 2:1"));
+        const qsizetype perDrawing = drawn.size();
+        QVERIFY(perDrawing > 0);
+
+        drawn.clear();
+        choose(window->cboBottom, QStringLiteral("other.mdb"));
+        QVERIFY(window->rtfBottom->Text().startsWith(QStringLiteral("Genesis 2:1  O Genesis 2:1")));
+        QCOMPARE(drawn.size(), qsizetype(0));
+        QVERIFY(UserInput::clickItem(window->Tree, window->Tree->node(QStringLiteral("1:1"))));
+        find(QStringLiteral("light"));
+        QCOMPARE(references(window->rtfTop).first(), QStringLiteral("Genesis 1:2"));
+        QCOMPARE(references(window->rtfBottom).first(), QStringLiteral("Genesis 1:2"));
+
+        for (const char* bible : {"kjv.mdb", "other.mdb", "other.mdb"}) {
+            drawn.clear();
+            choose(window->cboTop, QLatin1String(bible));
+            QCOMPARE(window->topBible(), entryOf(QLatin1String(bible)));
+            QCOMPARE(references(window->rtfTop), (QStringList{"Genesis 1:1", "Genesis 1:2", "Genesis 1:3"}));
+            QCOMPARE(drawn.size(), perDrawing);
+            find(QStringLiteral("light"));
+            QCOMPARE(references(window->rtfTop).first(), QStringLiteral("Genesis 1:2"));
         }
         QVERIFY(boxes().prompts().isEmpty());
     }

@@ -1,5 +1,6 @@
 #include "platform/controls/ListView.h"
 
+#include "platform/controls/ItemChoice.h"
 #include "platform/services/Twips.h"
 
 #include <QHeaderView>
@@ -32,6 +33,9 @@ ListView::ListView(QWidget* parent) : QTreeWidget(parent)
     header()->setSectionsClickable(true);
     header()->setStretchLastSection(true);
     connect(header(), &QHeaderView::sectionClicked, this, &ListView::headerClicked);
+    connect(new ItemChoice(this), &ItemChoice::chosen, this, [this](const QModelIndex& index) {
+        if (QTreeWidgetItem* item = itemFromIndex(index)) emit itemChosen(item);
+    });
 }
 
 int ListView::addColumn(const QString& key, const QString& header, int widthTwips)

@@ -10,6 +10,8 @@
 //
 // Item keys are unique and compared exactly; an item with an empty key has
 // no key. Sorting compares the column texts without regard to case.
+// itemChosen tells of the user's choice of an item (see ItemChoice): a click,
+// also on the item chosen last, or a key that moves the current item.
 #include <QHash>
 #include <QStringList>
 #include <QTreeWidget>
@@ -60,6 +62,7 @@ public:
 
 signals:
     void columnClicked(int column);
+    void itemChosen(QTreeWidgetItem* item);
 
 private:
     void headerClicked(int column);

@@ -1,4 +1,5 @@
-# The keyed tool-bar control, the keyed splitter, the status bar and the image lists.
+# The keyed tool-bar control, the keyed splitter, the status bar, the image
+# lists, the editable search lists and the default button of a window.
 list(APPEND PLATFORM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ImageList.h ${CMAKE_CURRENT_LIST_DIR}/ImageList.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SectionFile.h ${CMAKE_CURRENT_LIST_DIR}/SectionFile.cpp
@@ -14,4 +15,6 @@ list(APPEND PLATFORM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/StatusBar.h ${CMAKE_CURRENT_LIST_DIR}/StatusBar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SplitterPane.h ${CMAKE_CURRENT_LIST_DIR}/SplitterPane.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KeyedSplitter.h ${CMAKE_CURRENT_LIST_DIR}/KeyedSplitter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SearchCombo.h ${CMAKE_CURRENT_LIST_DIR}/SearchCombo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DefaultButton.h ${CMAKE_CURRENT_LIST_DIR}/DefaultButton.cpp
 )

@@ -81,7 +81,7 @@ WindowActivation::WindowActivation(QWidget* window) : QObject(window), m_window(
 
 WindowActivation::~WindowActivation() { ActivationTracker::instance().watchers.removeAll(this); }
 
-void WindowActivation::simulateReturn(QWidget* window)
+void WindowActivation::returnFrom(QWidget* window)
 {
     const QList<WindowActivation*> copy = ActivationTracker::instance().watchers;
     for (WindowActivation* w : copy)

@@ -27,9 +27,14 @@ public:
     // How often activated() was emitted.
     int count() const { return m_count; }
 
+    // A return to `window` from another of the program's windows that was
+    // shown modally over it (the e-mail window), which the window system
+    // reports like the return from one of the window's own boxes: every
+    // watcher of that window emits activated().
+    static void returnFrom(QWidget* window);
     // For tests: what a return to `window` from another of the program's
-    // windows does (every watcher of that window emits activated()).
-    static void simulateReturn(QWidget* window);
+    // windows does.
+    static void simulateReturn(QWidget* window) { returnFrom(window); }
 
 signals:
     void activated();
