@@ -216,6 +216,8 @@ void tst_frmAddNotes::downGoesForwardByEveryMeans_data()
     QTest::newRow("Page Up key") << "key PageUp" << 3000 << -1;
     QTest::newRow("Home key") << "key Home" << 3000 << -1;
     QTest::newRow("down arrow half-way") << "down arrow" << 3000 << 1;
+    QTest::newRow("thumb dragged down") << "thumb down" << 0 << 1;
+    QTest::newRow("thumb dragged up") << "thumb up" << 3000 << -1;
 }
 
 void tst_frmAddNotes::downGoesForwardByEveryMeans()
@@ -240,7 +242,13 @@ void tst_frmAddNotes::downGoesForwardByEveryMeans()
         QTest::mouseClick(bar, Qt::LeftButton, {}, partOf(bar, QStyle::SC_ScrollBarAddPage));
     else if (means == QLatin1String("trough above"))
         QTest::mouseClick(bar, Qt::LeftButton, {}, partOf(bar, QStyle::SC_ScrollBarSubPage));
-    else if (means.startsWith(QLatin1String("wheel"))) {
+    else if (means.startsWith(QLatin1String("thumb"))) {
+        const QPoint from = partOf(bar, QStyle::SC_ScrollBarSlider);
+        const QPoint to = from + QPoint(0, means.endsWith(QLatin1String("down")) ? 40 : -40);
+        QTest::mousePress(bar, Qt::LeftButton, {}, from);
+        QTest::mouseMove(bar, to);
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, to);
+    } else if (means.startsWith(QLatin1String("wheel"))) {
         const bool down = means.contains(QLatin1String("down"));
         QWidget* target = bar;
         if (!means.endsWith(QLatin1String("bar"))) {
