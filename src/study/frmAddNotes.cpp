@@ -155,7 +155,7 @@ frmAddNotes::~frmAddNotes()
     // (there is nobody left to tell when that fails).
     if (!m_unloaded && m_store) {
         m_unloaded = true;
-        writePage();
+        writePage(nullptr);
     }
 }
 
@@ -233,9 +233,9 @@ bool frmAddNotes::pageChanged() const
     return false;
 }
 
-QString frmAddNotes::writePage()
+bool frmAddNotes::writePage(QString* why)
 {
-    if (!m_store || !pageChanged()) return QString();
+    if (!m_store || !pageChanged()) return true;
     // A changed page is saved whole: every box's note, in one transaction.
     QVector<NotesPageStore::PageNote> notes;
     notes.reserve(m_pageIds.size());
@@ -251,22 +251,24 @@ QString frmAddNotes::writePage()
         m_store->savePage(notes);
     } catch (const DbError& e) {
         m_saveRefused = true;
-        return e.message();
+        if (why) *why = e.message();
+        return false;
     } catch (const std::exception& e) {
         m_saveRefused = true;
-        return QString::fromLocal8Bit(e.what());
+        if (why) *why = QString::fromLocal8Bit(e.what());
+        return false;
     }
     m_saveRefused = false;
     // Saved: the page as it stands now is what the file holds.
     for (int i = 0; i < m_shownNotes.size(); ++i) m_shownNotes[i] = txtNote[i]->Text();
     if (gDatabase) skipFailure([] { gDatabase->RefreshNoteRS(); });
-    return QString();
+    return true;
 }
 
 bool frmAddNotes::SaveNotes()
 {
-    const QString why = writePage();
-    if (why.isEmpty()) return true;
+    QString why;
+    if (writePage(&why)) return true;
     MsgBox(QStringLiteral("The notes of this page could not be saved.\n\n") + why, vbCritical);
     return false;
 }
@@ -274,8 +276,8 @@ bool frmAddNotes::SaveNotes()
 bool frmAddNotes::saveBeforeClosing()
 {
     for (;;) {
-        const QString why = writePage();
-        if (why.isEmpty()) return true;
+        QString why;
+        if (writePage(&why)) return true;
         const int answer =
             MsgBox(QStringLiteral("The notes of this page could not be saved.\n\n") + why
                        + QStringLiteral("\n\nTry to save them again? No closes the window without saving them; "

@@ -98,8 +98,9 @@ private:
     // shown; false (after telling the user) when they could not be saved,
     // and the page then stays where it is.
     bool SaveNotes();
-    // The same save, telling why it failed (empty: saved, or nothing to save).
-    QString writePage();
+    // The same save without a word to the user: false, with the reason in
+    // `why`, when it failed.
+    bool writePage(QString* why);
     bool pageChanged() const;
     // The save at closing: true when the window may close (saved, nothing
     // to save, or the user chose to close without saving after a refusal).
