@@ -1,7 +1,8 @@
 // The notes windows on a copy of the real King James Version whose tblNotes
 // holds 10,000 notes (verses 1-10,000): one page move of the notes manager
-// (the save of the page's 40 notes and the refill of its 80 boxes), and the
-// opening of the notes search up to its filled list.
+// (the save of the page's 40 notes and the refill of its 80 boxes), the same
+// move on a page nobody changed (the refill alone), and the opening of the
+// notes search up to its filled list.
 //
 // Run offscreen: QT_QPA_PLATFORM=offscreen bench/bench_notes
 #include "WholeBibleFixture.h"
@@ -71,7 +72,7 @@ struct NotesWorld {
     ~NotesWorld() { InitializeGlobals(); }
 };
 
-void BM_NotesPageMove(benchmark::State& state)
+void pageMoves(benchmark::State& state, bool changeANote)
 {
     NotesWorld world;
     if (!world.ready) {
@@ -85,8 +86,8 @@ void BM_NotesPageMove(benchmark::State& state)
     std::vector<double> steps;
     int n = 0;
     for (auto _ : state) {
-        // Every box of the page keeps a note; one is changed each time.
-        w.txtNote[n % 40]->setText(QStringLiteral("changed note %1").arg(n));
+        // Every box of the page keeps a note; one is changed each time, or none.
+        if (changeANote) w.txtNote[n % 40]->setText(QStringLiteral("changed note %1").arg(n));
         const auto t0 = Clock::now();
         if (n % 2 == 0) w.UpDown_DownClick();
         else w.UpDown_UpClick();
@@ -96,7 +97,12 @@ void BM_NotesPageMove(benchmark::State& state)
     report(state, steps);
     w.close();
 }
+
+void BM_NotesPageMove(benchmark::State& state) { pageMoves(state, true); }
 BENCHMARK(BM_NotesPageMove)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+void BM_NotesPageMoveUnchanged(benchmark::State& state) { pageMoves(state, false); }
+BENCHMARK(BM_NotesPageMoveUnchanged)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 void BM_NotesSearchOpen(benchmark::State& state)
 {

@@ -58,14 +58,16 @@ bool LoadedWindows::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void LoadedWindows::unloadAllExcept(QWidget* keep)
+bool LoadedWindows::unloadAllExcept(QWidget* keep)
 {
     // Taken first: closing a window may show or load others.
     std::vector<QPointer<QWidget>> list = m_windows;
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         QPointer<QWidget> w = *it;
         if (!w || w == keep) continue;
-        w->close();
+        const bool closed = w->close();
+        if (w && !closed && w->isVisible()) return false;
         if (w && !w->isVisible() && !w->testAttribute(Qt::WA_DeleteOnClose) && !w->parentWidget()) w->deleteLater();
     }
+    return true;
 }

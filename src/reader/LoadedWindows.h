@@ -20,8 +20,10 @@ public:
     void add(QWidget* window);
     // Closes every loaded window but `keep`, the most recently loaded first
     // (each runs its own closing steps); windows that nobody owns and that
-    // don't delete themselves are deleted.
-    void unloadAllExcept(QWidget* keep);
+    // don't delete themselves are deleted. A window that refuses to close
+    // (the notes manager whose notes could not be saved) stops it there:
+    // false, and that window and the older ones stay open.
+    bool unloadAllExcept(QWidget* keep);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

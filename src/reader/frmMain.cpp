@@ -223,15 +223,21 @@ void frmMain::Form_Activate()
 
 void frmMain::Form_GotFocus() { SetFocusBack(); }
 
-void frmMain::Form_Unload()
+bool frmMain::Form_Unload()
 {
-    if (m_unloaded) return;
+    if (m_unloaded) return true;
     m_unloaded = true;
 
     // 1. The tool-bar layout.
     skipFailure([this] { toolbar->SaveLayout(layoutFile()); });
-    // 2. Every other window, the newest first.
-    skipFailure([this] { m_loaded->unloadAllExcept(this); });
+    // 2. Every other window, the newest first; one that stays open keeps
+    // the program running.
+    bool closed = true;
+    skipFailure([&] { closed = m_loaded->unloadAllExcept(this); });
+    if (!closed) {
+        m_unloaded = false;
+        return false;
+    }
     // 3. The update notice, once per major and minor version.
     skipFailure([this] {
         const QString key = NotifiedVersionKey();
@@ -284,6 +290,7 @@ void frmMain::Form_Unload()
     // 8. The program ends.
     BusyPointer::restore();
     QCoreApplication::quit();
+    return true;
 }
 
 void frmMain::changeEvent(QEvent* event)
@@ -294,8 +301,8 @@ void frmMain::changeEvent(QEvent* event)
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
-    Form_Unload();
-    event->accept();
+    if (Form_Unload()) event->accept();
+    else event->ignore();
 }
 
 void frmMain::focusInEvent(QFocusEvent* event)

@@ -67,8 +67,10 @@ public:
     void Form_Load();      // once, by the start-up
     void Form_Activate();  // every activation
     void Form_GotFocus();
-    // The exit sequence; it runs once, however the window is closed.
-    void Form_Unload();
+    // The exit sequence; it runs once, however the window is closed. False
+    // when another window refused to close (the notes manager keeping notes
+    // it could not save): the program then goes on, the main window open.
+    bool Form_Unload();
     bool isUnloaded() const { return m_unloaded; }
 
     // ---- event handlers ----------------------------------------------------

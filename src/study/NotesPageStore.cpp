@@ -5,8 +5,11 @@
 #include "platform/services/SkipFailure.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace {
+int g_busyTimeoutMs = 5000;
+
 // A number as text with a blank before it when it isn't negative.
 QString signedText(qint64 n) { return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n); }
 
@@ -21,8 +24,11 @@ qint64 idValue(const QVariant& v)
 NotesPageStore::NotesPageStore(const QString& path)
     : m_workspace(std::make_unique<Workspace>(QString(), QStringLiteral("admin"), QString()))
 {
+    m_workspace->setBusyTimeout(g_busyTimeoutMs);
     m_db = m_workspace->OpenDatabase(path, false, false);
 }
+
+void NotesPageStore::setBusyTimeout(int milliseconds) { g_busyTimeoutMs = std::max(0, milliseconds); }
 
 NotesPageStore::~NotesPageStore() { close(); }
 

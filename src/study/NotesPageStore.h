@@ -51,6 +51,9 @@ public:
     void savePage(const QVector<PageNote>& notes);
     // A note as it is stored: blanks and line ends around it removed.
     static QString storedNote(const QString& typed);
+    // How long a store opened later waits for another program's lock on the
+    // file before a read or a save fails (5 seconds unless told otherwise).
+    static void setBusyTimeout(int milliseconds);
 
     // Closes the workspace, the database and both result sets, in that
     // order, ignoring errors. Further use raises DbError.

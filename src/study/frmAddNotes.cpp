@@ -17,10 +17,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <algorithm>
 
 namespace {
@@ -70,7 +72,8 @@ frmAddNotes::frmAddNotes(QWidget* owner) : QWidget(owner, Qt::Window)
 
     // 1. The window's own connection to the main window's Bible.
     if (!gDatabase) throw DbError(QStringLiteral("No Bible is open."));
-    m_store = std::make_unique<NotesPageStore>(gDatabase->Path());
+    m_storePath = gDatabase->Path();
+    m_store = std::make_unique<NotesPageStore>(m_storePath);
 
     // 2. The 40 pairs.
     QPalette versePalette = palette();
@@ -81,6 +84,11 @@ frmAddNotes::frmAddNotes(QWidget* owner) : QWidget(owner, Qt::Window)
         verse->setPalette(versePalette);
         verse->setFocusPolicy(Qt::ClickFocus);
         RichTextBox* note = makeBox("txtNote", i, this);
+        // Tab goes on to the next note (Ctrl+Tab types a tab).
+        note->setTabChangesFocus(true);
+        for (QObject* o : {static_cast<QObject*>(verse), static_cast<QObject*>(verse->viewport()),
+                           static_cast<QObject*>(note), static_cast<QObject*>(note->viewport())})
+            o->installEventFilter(this);
         txtVerse.append(verse);
         txtNote.append(note);
         m_verseTop.append(verseTop(i));
@@ -90,12 +98,10 @@ frmAddNotes::frmAddNotes(QWidget* owner) : QWidget(owner, Qt::Window)
 
     VScroll1 = new QScrollBar(Qt::Vertical, this);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
-    // Minimum 0 at the top, maximum -6375 at the bottom: moving the thumb
-    // down lowers the value.
-    VScroll1->setRange(-int(kLoadHeight), 0);
-    VScroll1->setInvertedAppearance(true);
-    VScroll1->setInvertedControls(true);
+    // 0 with the thumb at the top, 6375 at the bottom (see ScrollControls).
+    VScroll1->setRange(0, int(kLoadHeight));
     VScroll1->setValue(0);
+    VScroll1->setFocusPolicy(Qt::TabFocus);
     const int step = qRound(10 * Twips::perPixel());
     VScroll1->setSingleStep(step);
     VScroll1->setPageStep(step);
@@ -145,14 +151,11 @@ frmAddNotes::frmAddNotes(QWidget* owner) : QWidget(owner, Qt::Window)
 
 frmAddNotes::~frmAddNotes()
 {
-    // A window let go without closing still keeps the notes typed on it.
+    // A window let go without closing still keeps the notes typed on it
+    // (there is nobody left to tell when that fails).
     if (!m_unloaded && m_store) {
         m_unloaded = true;
-        skipFailure([this] {
-            QVector<NotesPageStore::PageNote> notes;
-            for (int i = 0; i < m_pageIds.size(); ++i) notes.append({m_pageIds[i], txtNote[i]->Text(), VerseTitles[i]});
-            m_store->savePage(notes);
-        });
+        writePage(nullptr);
     }
 }
 
@@ -201,6 +204,7 @@ void frmAddNotes::PopulateControls()
 void frmAddNotes::fillPage(const QVector<NotesPageStore::PageVerse>& page)
 {
     m_pageIds.clear();
+    m_shownNotes.clear();
     for (int i = 0; i < kBoxes; ++i) {
         if (i < page.size() && i < VerseCount) {
             const NotesPageStore::PageVerse& v = page[i];
@@ -211,6 +215,7 @@ void frmAddNotes::fillPage(const QVector<NotesPageStore::PageVerse>& page)
             txtNote[i]->setText(v.note);
             txtNote[i]->setReadOnly(false);
             m_pageIds.append(v.id);
+            m_shownNotes.append(txtNote[i]->Text());
         } else {
             // A Bible shorter than a page: the boxes past its end stay empty.
             txtVerse[i]->setText(QString());
@@ -221,24 +226,66 @@ void frmAddNotes::fillPage(const QVector<NotesPageStore::PageVerse>& page)
     }
 }
 
-bool frmAddNotes::SaveNotes()
+bool frmAddNotes::pageChanged() const
 {
-    if (!m_store) return true;
+    for (int i = 0; i < m_shownNotes.size(); ++i)
+        if (txtNote[i]->Text() != m_shownNotes[i]) return true;
+    return false;
+}
+
+bool frmAddNotes::writePage(QString* why)
+{
+    if (!m_store || !pageChanged()) return true;
+    // A changed page is saved whole: every box's note, in one transaction.
     QVector<NotesPageStore::PageNote> notes;
     notes.reserve(m_pageIds.size());
     for (int i = 0; i < m_pageIds.size(); ++i) notes.append({m_pageIds[i], txtNote[i]->Text(), VerseTitles[i]});
     try {
+        // After a refusal the file may have been freed or made writable: a
+        // fresh connection sees it as it is now.
+        if (m_saveRefused) {
+            auto fresh = std::make_unique<NotesPageStore>(m_storePath);
+            m_store->close();
+            m_store = std::move(fresh);
+        }
         m_store->savePage(notes);
     } catch (const DbError& e) {
-        MsgBox(QStringLiteral("The notes of this page could not be saved.\n\n") + e.message(), vbCritical);
+        m_saveRefused = true;
+        if (why) *why = e.message();
         return false;
     } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("The notes of this page could not be saved.\n\n") + QString::fromLocal8Bit(e.what()),
-               vbCritical);
+        m_saveRefused = true;
+        if (why) *why = QString::fromLocal8Bit(e.what());
         return false;
     }
-    if (gDatabase) gDatabase->RefreshNoteRS();
+    m_saveRefused = false;
+    // Saved: the page as it stands now is what the file holds.
+    for (int i = 0; i < m_shownNotes.size(); ++i) m_shownNotes[i] = txtNote[i]->Text();
+    if (gDatabase) skipFailure([] { gDatabase->RefreshNoteRS(); });
     return true;
+}
+
+bool frmAddNotes::SaveNotes()
+{
+    QString why;
+    if (writePage(&why)) return true;
+    MsgBox(QStringLiteral("The notes of this page could not be saved.\n\n") + why, vbCritical);
+    return false;
+}
+
+bool frmAddNotes::saveBeforeClosing()
+{
+    for (;;) {
+        QString why;
+        if (writePage(&why)) return true;
+        const int answer =
+            MsgBox(QStringLiteral("The notes of this page could not be saved.\n\n") + why
+                       + QStringLiteral("\n\nTry to save them again? No closes the window without saving them; "
+                                        "Cancel keeps it open with the notes as typed."),
+                   vbYesNoCancel + vbExclamation + vbDefaultButton3);
+        if (answer == vbYes) continue;
+        return answer == vbNo;
+    }
 }
 
 void frmAddNotes::UpDown_DownClick()
@@ -266,14 +313,73 @@ void frmAddNotes::VScroll1_Change() { ScrollControls(); }
 
 void frmAddNotes::ScrollControls()
 {
+    // Each unit of the bar moves the boxes up by 4 twips: its whole range
+    // by 25,500 twips.
     const int pos = VScroll1->value() * 4;
-    const int delta = oldPos - pos;
+    const int delta = pos - oldPos;
     for (int i = 0; i < kBoxes; ++i) {
         m_verseTop[i] -= delta;
         m_noteTop[i] -= delta;
     }
     oldPos = pos;
     placeBoxes();
+}
+
+void frmAddNotes::showPair(int i)
+{
+    // The boxes are in sight above the status bar.
+    const long view = Twips::fromPixels(status->y());
+    const long top = verseTop(i);
+    const long bottom = noteTop(i) + kNoteHeight;
+    long offset = oldPos;
+    if (top - offset < 0) offset = top;
+    else if (bottom - offset > view) offset = bottom - view;
+    if (offset != oldPos) VScroll1->setValue(int((offset + 3) / 4));  // kept within the bar's range
+}
+
+bool frmAddNotes::wheelOverBox(QWidget* box, QWheelEvent* event)
+{
+    const int dy = event->angleDelta().y() ? event->angleDelta().y() : event->pixelDelta().y();
+    if (dy == 0) return false;
+    // The box's own text first, as far as it goes.
+    const QScrollBar* own = static_cast<RichTextBox*>(box)->verticalScrollBar();
+    if (dy < 0 ? own->value() < own->maximum() : own->value() > own->minimum()) return false;
+    QWheelEvent forwarded(VScroll1->mapFromGlobal(event->globalPosition()), event->globalPosition(),
+                          event->pixelDelta(), event->angleDelta(), event->buttons(), event->modifiers(),
+                          event->phase(), event->inverted(), event->source(), event->pointingDevice());
+    QCoreApplication::sendEvent(VScroll1, &forwarded);
+    event->accept();
+    return true;
+}
+
+bool frmAddNotes::eventFilter(QObject* watched, QEvent* event)
+{
+    // The filter watches the 80 boxes and their viewports.
+    QWidget* box = qobject_cast<RichTextBox*>(watched);
+    if (!box && watched->parent()) box = qobject_cast<RichTextBox*>(watched->parent());
+    if (!box) return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Wheel:
+        return wheelOverBox(box, static_cast<QWheelEvent*>(event));
+    case QEvent::FocusIn: {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (watched == box && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason))
+            showPair(box->property("Index").toInt());
+        break;
+    }
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (watched == box && key->key() == Qt::Key_Tab && key->modifiers() == Qt::ControlModifier
+            && !static_cast<RichTextBox*>(box)->isReadOnly()) {
+            static_cast<RichTextBox*>(box)->insertPlainText(QStringLiteral("\t"));
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmAddNotes::placeBoxes()
@@ -329,14 +435,14 @@ void frmAddNotes::cmdDone_Click() { close(); }
 
 void frmAddNotes::closeEvent(QCloseEvent* event)
 {
-    Form_Unload();
-    event->accept();
+    // A refused save keeps the window open with the notes as typed.
+    if (Form_Unload()) event->accept();
+    else event->ignore();
 }
 
-void frmAddNotes::Form_Unload()
+bool frmAddNotes::Form_Unload()
 {
-    if (m_unloaded) return;
-    m_unloaded = true;
+    if (m_unloaded) return true;
     // 1. The main window's file and position.
     QString path;
     int book = 0, chapter = 0, verse = 0;
@@ -351,7 +457,8 @@ void frmAddNotes::Form_Unload()
         });
     }
     // 2. The page's notes.
-    SaveNotes();
+    if (!saveBeforeClosing()) return false;
+    m_unloaded = true;
     // 3.-4. The main window's Bible opened afresh, its position shown again.
     if (gDatabase && !path.isEmpty()) {
         skipFailure([&] { gDatabase->OpenDatabase(path, QString()); });
@@ -366,4 +473,5 @@ void frmAddNotes::Form_Unload()
     // 5. The window's own connection, errors ignored.
     if (m_store) m_store->close();
     m_store.reset();
+    return true;
 }

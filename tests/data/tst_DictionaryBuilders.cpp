@@ -22,7 +22,8 @@ Run run(const QString& program, const QStringList& args)
     QProcess p;
     p.start(program, args);
     Run r;
-    if (!p.waitForFinished(120000)) return r;
+    // However long a busy machine takes: the test's own time limit is the cap.
+    if (!p.waitForFinished(-1)) return r;
     r.code = p.exitCode();
     r.out = QString::fromUtf8(p.readAllStandardOutput());
     r.err = QString::fromUtf8(p.readAllStandardError());

@@ -1,4 +1,5 @@
 #include "NotesFixture.h"
+#include "ReadOnlyFile.h"
 
 #include "core/BibleVerses.h"
 #include "core/Globals.h"
@@ -23,6 +24,7 @@ NotesFixture::NotesFixture(const QList<FixtureChapter>& chapters)
 
 NotesFixture::~NotesFixture()
 {
+    allowWrites();
     // The Bible's connection goes before the folders do.
     InitializeGlobals();
 }
@@ -83,4 +85,39 @@ QList<NoteRow> NotesFixture::notesOf(qint64 id) const
 void NotesFixture::moveReader(int book, int chapter, int verse)
 {
     gBibleVerses->GetVerse(1, *gDatabase, book, chapter, verse, gVersesPerPage);
+}
+
+bool NotesFixture::refuseWrites(const QString& how)
+{
+    allowWrites();
+    if (how == QLatin1String("read-only")) {
+        m_readOnly = std::make_unique<ReadOnlyFile>(path);
+        return !m_readOnly->writable();
+    }
+    try {
+        Workspace ws;
+        ws.setBusyTimeout(0);
+        m_lock = ws.OpenDatabase(path, false, false);
+        m_lock->Execute(QStringLiteral("begin immediate"));
+        m_lock->Execute(QStringLiteral("insert into tblNotes (ID, Note, Title) values (999, 'not committed', 'x')"));
+    } catch (const DbError& e) {
+        qWarning() << e.message();
+        m_lock.reset();
+        return false;
+    }
+    return true;
+}
+
+void NotesFixture::allowWrites()
+{
+    // The other connection goes with its change rolled back.
+    if (m_lock) {
+        try {
+            m_lock->Execute(QStringLiteral("rollback"));
+            m_lock->Close();
+        } catch (const DbError&) {
+        }
+    }
+    m_lock.reset();
+    m_readOnly.reset();
 }

@@ -1,7 +1,9 @@
 // The notes windows opened from the main window's tools: the notes manager
 // modeless, its closing showing the new notes at the main window's position
 // in each notes mode, the exit sequence saving its page, the notes search
-// modal with Go to Verse; and both on a copy of the real KJV.
+// modal with Go to Verse; and both on a copy of the real KJV. The exit
+// sequence with notes that can't be saved (another program holds a write
+// lock on the Bible file) keeps them unless the user lets them go.
 #include "MainWindowFixture.h"
 #include "NotesFixture.h"
 #include "WholeBibleFixture.h"
@@ -9,14 +11,18 @@
 #include "core/Globals.h"
 #include "core/objDatabase.h"
 #include "platform/controls/ListView.h"
+#include "platform/database/DbEngine.h"
+#include "platform/services/MessageService.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/services/SettingsStore.h"
 #include "reader/WindowRegistry.h"
 #include "reader/frmMain.h"
+#include "study/NotesPageStore.h"
 #include "study/StudyWindows.h"
 #include "study/frmAddNotes.h"
 #include "study/frmNotesSearch.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
@@ -56,6 +62,7 @@ class tst_NotesInMainWindow : public QObject {
     QString kjv() const { return fx->biblesFolder() + QStringLiteral("/kjv.mdb"); }
 
 private slots:
+    void initTestCase() { NotesPageStore::setBusyTimeout(20); }
     void init() { fx = std::make_unique<MainWindowFixture>(); }
     void cleanup()
     {
@@ -66,6 +73,8 @@ private slots:
     void closingShowsTheNewNotesAtTheRememberedPosition_data();
     void closingShowsTheNewNotesAtTheRememberedPosition();
     void theExitSequenceSavesTheOpenPage();
+    void theExitSequenceKeepsNotesItCannotSave_data();
+    void theExitSequenceKeepsNotesItCannotSave();
     void goToVerseShowsTheNoteAndFiftyVersesAndCloses_data();
     void goToVerseShowsTheNoteAndFiftyVersesAndCloses();
     void realKjvEndOfTheBibleAndNotes();
@@ -122,6 +131,57 @@ void tst_NotesInMainWindow::theExitSequenceSavesTheOpenPage()
     QTRY_VERIFY(!WindowRegistry::openWindow(kManager));
     QCOMPARE(NotesFixture::notesIn(kjv()),
              (QList<NoteRow>{{1, QStringLiteral("kept at exit"), QStringLiteral("Genesis 1:1")}}));
+}
+
+void tst_NotesInMainWindow::theExitSequenceKeepsNotesItCannotSave_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("keep the window") << int(vbCancel);
+    QTest::newRow("close without saving") << int(vbNo);
+}
+
+void tst_NotesInMainWindow::theExitSequenceKeepsNotesItCannotSave()
+{
+    QFETCH(int, answer);
+    frmMain* m = start(2);
+    QVERIFY(m);
+    QPointer<frmAddNotes> w = openManager(m);
+    QVERIFY(w);
+    w->txtNote[0]->setText(QStringLiteral("typed before exit"));
+    // Another program holds a write lock on the Bible file.
+    Workspace other;
+    auto lock = other.OpenDatabase(kjv());
+    lock->Execute(QStringLiteral("begin immediate"));
+    lock->Execute(QStringLiteral("insert into tblNotes (ID, Note, Title) values (999, 'not ours', 'x')"));
+
+    fx->env().messages().clear();
+    fx->env().messages().answer(answer);
+    m->close();
+    QCOMPARE(fx->env().messages().boxes().size(), size_t(1));
+    QVERIFY(fx->env().messages().boxes()[0].prompt.startsWith(
+        QStringLiteral("The notes of this page could not be saved.")));
+    lock->Execute(QStringLiteral("rollback"));
+    if (answer == vbNo) {
+        // The user let the notes go: the program ends.
+        QVERIFY(m->isUnloaded());
+        QTRY_VERIFY(!WindowRegistry::openWindow(kManager));
+        QCOMPARE(NotesFixture::notesIn(kjv()), QList<NoteRow>{});
+        return;
+    }
+    // The notes manager stays open with the notes, and so does the program.
+    QVERIFY(!m->isUnloaded());
+    QVERIFY(m->isVisible());
+    QVERIFY(w && w->isVisible());
+    QCOMPARE(w->txtNote[0]->Text(), QStringLiteral("typed before exit"));
+    QCOMPARE(NotesFixture::notesIn(kjv()), QList<NoteRow>{});
+    // The lock gone, the next exit saves them.
+    fx->env().messages().clear();
+    m->close();
+    QVERIFY(fx->env().messages().boxes().empty());
+    QVERIFY(m->isUnloaded());
+    QTRY_VERIFY(!WindowRegistry::openWindow(kManager));
+    QCOMPARE(NotesFixture::notesIn(kjv()),
+             (QList<NoteRow>{{1, QStringLiteral("typed before exit"), QStringLiteral("Genesis 1:1")}}));
 }
 
 void tst_NotesInMainWindow::goToVerseShowsTheNoteAndFiftyVersesAndCloses_data()

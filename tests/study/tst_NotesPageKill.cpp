@@ -1,7 +1,9 @@
 // Page saves survive a kill at any moment: a child process saves pages of
-// notes in a loop and is killed (SIGKILL) at random moments, 200 times;
-// after every kill the file passes SQLite's integrity check and every note
-// is whole, either of its page's old save or of its new one, none lost.
+// notes in a loop and is killed (SIGKILL) at a random moment after it has
+// told us that a save was complete, until 200 kills have fallen among its
+// saves; after every kill the file passes SQLite's integrity check and every
+// note is whole, either of its page's old save or of its new one, none lost.
+// How fast the machine runs changes how long that takes, not what is checked.
 //
 // The same executable is the child: "tst_NotesPageKill --save-loop FILE".
 #include "BibleFixture.h"
@@ -23,6 +25,9 @@ namespace {
 constexpr int kPages = 5;
 constexpr int kPageSize = 40;
 constexpr int kVerses = kPages * kPageSize;
+constexpr int kKills = 200;         // kills that must fall after a completed save
+constexpr int kMaxAttempts = 2000;  // a generous cap, should a child never get that far
+constexpr int kWaitMs = 120000;     // for a child on a busy machine
 
 // A note that tells its verse and its save, with a check sum over both;
 // its length varies so that the saves move rows around in the file.
@@ -55,7 +60,8 @@ QVector<NotesPageStore::PageNote> pageNotes(int page, qint64 generation)
     return notes;
 }
 
-// The child: save page after page, each with the next save number.
+// The child: save page after page, each with the next save number; "saved"
+// once the first of them is committed.
 int saveLoop(const QString& path)
 {
     try {
@@ -64,9 +70,14 @@ int saveLoop(const QString& path)
         for (int page = 0; page < kPages; ++page)
             for (const NotesPageStore::PageVerse& v : store.readPage(page * kPageSize + 1, kPageSize))
                 generation = std::max(generation, generationOf(v.id, v.note));
-        std::fputs("ready\n", stdout);
-        std::fflush(stdout);
-        for (++generation;; ++generation) store.savePage(pageNotes(int(generation % kPages), generation));
+        for (bool first = true;; first = false) {
+            ++generation;
+            store.savePage(pageNotes(int(generation % kPages), generation));
+            if (first) {
+                std::fputs("saved\n", stdout);
+                std::fflush(stdout);
+            }
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
@@ -139,29 +150,37 @@ void tst_NotesPageKill::killedSavesLeaveEveryNoteOldOrNew()
 
     QRandomGenerator random(20261226);
     qint64 newest = 0;
-    int advanced = 0;  // kills after which more pages had been saved
-    for (int round = 0; round < 200; ++round) {
+    int counted = 0;  // kills after which more pages had been saved
+    int attempts = 0;
+    while (counted < kKills && attempts < kMaxAttempts) {
+        ++attempts;
         QProcess child;
         child.setProgram(QCoreApplication::applicationFilePath());
         child.setArguments({QStringLiteral("--save-loop"), path});
         child.start();
-        QVERIFY2(child.waitForStarted(10000), "the child didn't start");
-        QVERIFY2(child.waitForReadyRead(10000), qPrintable(QString::fromLocal8Bit(child.readAllStandardError())));
-        QThread::usleep(random.bounded(1, 25000));
+        QVERIFY2(child.waitForStarted(kWaitMs), "the child didn't start");
+        // Its first save is complete; the kill falls somewhere among the next.
+        QByteArray out;
+        while (!out.contains("saved\n")) {
+            QVERIFY2(child.waitForReadyRead(kWaitMs),
+                     qPrintable(QString::fromLocal8Bit(child.readAllStandardError())));
+            out += child.readAllStandardOutput();
+        }
+        QThread::usleep(random.bounded(0, 25000));
         QCOMPARE(child.state(), QProcess::Running);
         ::kill(pid_t(child.processId()), SIGKILL);
-        QVERIFY(child.waitForFinished(10000));
+        QVERIFY(child.waitForFinished(kWaitMs));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
 
         const Check c = checkFile(path);
-        QVERIFY2(c.problem.isEmpty(), qPrintable(QStringLiteral("after kill %1: %2").arg(round + 1).arg(c.problem)));
+        QVERIFY2(c.problem.isEmpty(), qPrintable(QStringLiteral("after kill %1: %2").arg(attempts).arg(c.problem)));
         QVERIFY(c.newest >= newest);
-        if (c.newest > newest) ++advanced;
+        if (c.newest > newest) ++counted;
         newest = c.newest;
     }
-    // The kills fell among saves, not only before the first one.
-    QVERIFY2(advanced > 100, qPrintable(QStringLiteral("only %1 kills came after a save").arg(advanced)));
-    qInfo("%d kills, %lld pages saved in all", 200, newest);
+    QVERIFY2(counted >= kKills,
+             qPrintable(QStringLiteral("only %1 of %2 kills came after a save").arg(counted).arg(attempts)));
+    qInfo("%d kills (%d counted), %lld pages saved in all", attempts, counted, newest);
 }
 
 int main(int argc, char** argv)

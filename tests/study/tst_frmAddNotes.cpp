@@ -1,7 +1,10 @@
 // The notes manager on small Bibles of our own: the layout of the pairs and
-// the scrolling, the verse boxes' text, notes saved on every page move and
-// at closing, the end and the start of the Bible, verse IDs beyond 16 bits
-// and a page that can't be saved.
+// the scrolling (the scroll bar, the wheel and the keys), Tab between the
+// notes, the verse boxes' text, notes saved on every page move and at
+// closing, the end and the start of the Bible, verse IDs beyond 16 bits, a
+// page that can't be saved, and a Bible file that refuses saves (another
+// program's write lock or a read-only file): pages nobody changed still
+// move, and closing never throws typed notes away.
 #include "NotesFixture.h"
 #include "core/Globals.h"
 #include "core/objDatabase.h"
@@ -9,12 +12,17 @@
 #include "platform/richtext/RichTextBox.h"
 #include "platform/services/MessageService.h"
 #include "platform/services/Twips.h"
+#include "study/NotesPageStore.h"
 #include "study/frmAddNotes.h"
 
 #include <QPushButton>
-#include <QToolButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -26,17 +34,77 @@ void pageAround(frmAddNotes& w, int steps)
     for (int i = 0; i < steps; ++i) w.UpDown_DownClick();
     for (int i = 0; i < steps; ++i) w.UpDown_UpClick();
 }
+
+// The centre of a part of the scroll bar, as its style draws it.
+QPoint partOf(QScrollBar* bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.subControls = QStyle::SC_All;
+    opt.orientation = bar->orientation();
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = bar->sliderPosition();
+    opt.sliderValue = bar->value();
+    opt.singleStep = bar->singleStep();
+    opt.pageStep = bar->pageStep();
+    opt.upsideDown = bar->invertedAppearance();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar).center();
+}
+
+// One notch of the mouse wheel over a widget; down turns it towards the user.
+void wheel(QWidget* target, bool down)
+{
+    const QPointF at = QRectF(target->rect()).center();
+    QWheelEvent e(at, target->mapToGlobal(at), QPoint(), QPoint(0, down ? -120 : 120), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &e);
+}
+
+// Closes the window as the user does: the Done button, Esc, or the title
+// bar's close box (the window system's close request).
+void closeBy(frmAddNotes& w, const QString& how)
+{
+    if (how == QLatin1String("Done")) QTest::mouseClick(w.cmdDone, Qt::LeftButton);
+    else if (how == QLatin1String("Esc")) QTest::keyClick(w.txtNote[0], Qt::Key_Escape);
+    else w.windowHandle()->close();
+}
+
+void showActive(frmAddNotes& w)
+{
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+}
+
+// The two ways a Bible file refuses saves (see NotesFixture::refuseWrites).
+void refusalRows()
+{
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("lock") << QStringLiteral("lock");
+    QTest::newRow("read-only") << QStringLiteral("read-only");
+}
+
+const QString kNotSaved = QStringLiteral("The notes of this page could not be saved.\n\n");
 }  // namespace
 
 class tst_frmAddNotes : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { Twips::setDpiForTests(96); }
+    void initTestCase()
+    {
+        Twips::setDpiForTests(96);
+        // Another program's lock refuses a save at once (it is held throughout).
+        NotesPageStore::setBusyTimeout(20);
+    }
     void cleanupTestCase() { Twips::setDpiForTests(0); }
 
     void layoutOfThePairs_data();
     void layoutOfThePairs();
     void scrollBarMovesTheBoxes();
+    void downGoesForwardByEveryMeans_data();
+    void downGoesForwardByEveryMeans();
+    void wheelOverALongNoteScrollsItsTextFirst();
+    void tabMovesToTheNextNote();
     void resizingFollowsTheWindow();
     void verseBoxesShowTheTextEscaped();
     void notesRoundTripThroughManySaves_data();
@@ -52,6 +120,12 @@ private slots:
     void aBibleShorterThanAPage();
     void closingSavesThePage_data();
     void closingSavesThePage();
+    void aRefusedSaveAtClosingKeepsTheNotes_data();
+    void aRefusedSaveAtClosingKeepsTheNotes();
+    void closingWithoutSavingIsTheUsersChoice_data();
+    void closingWithoutSavingIsTheUsersChoice();
+    void pagesNobodyChangedWriteNothing_data();
+    void pagesNobodyChangedWriteNothing();
 };
 
 void tst_frmAddNotes::layoutOfThePairs_data()
@@ -96,16 +170,17 @@ void tst_frmAddNotes::scrollBarMovesTheBoxes()
 {
     NotesFixture f;
     frmAddNotes w;
-    // Minimum 0 at the top, maximum -6375: moving the thumb down lowers the value.
+    // The thumb at the top; each unit moves the boxes up by 4 twips.
     QCOMPARE(w.VScroll1->value(), 0);
-    QCOMPARE(w.VScroll1->minimum(), -6375);
-    QCOMPARE(w.VScroll1->maximum(), 0);
+    QCOMPARE(w.VScroll1->minimum(), 0);
+    QCOMPARE(w.VScroll1->maximum(), 6375);
     QCOMPARE(w.VScroll1->singleStep(), 150);
-    w.VScroll1->setValue(-150);  // one step: the boxes move up by 600 twips
+    QCOMPARE(w.VScroll1->pageStep(), 150);
+    w.VScroll1->setValue(150);  // one step: the boxes move up by 600 twips
     QCOMPARE(w.verseTopTwips(1), 1200L - 600);
     QCOMPARE(w.noteTopTwips(39), 43845L - 600);
     QCOMPARE(w.txtVerse[1]->y(), Twips::toPixels(600));
-    w.VScroll1->setValue(-6375);  // the whole range: 25,500 twips
+    w.VScroll1->setValue(6375);  // the whole range: 25,500 twips
     QCOMPARE(w.verseTopTwips(0), -25500L);
     // Paging doesn't reset the scroll position.
     w.UpDown_DownClick();
@@ -114,6 +189,143 @@ void tst_frmAddNotes::scrollBarMovesTheBoxes()
     QCOMPARE(w.verseTopTwips(0), 0L);
     QCOMPARE(w.noteTopTwips(2), 2775L);
     QCOMPARE(w.oldPos, 0);
+}
+
+void tst_frmAddNotes::downGoesForwardByEveryMeans_data()
+{
+    QTest::addColumn<QString>("means");
+    QTest::addColumn<int>("start");  // the bar's value before
+    QTest::addColumn<int>("moved");  // 1: forward (the boxes go up), -1: back, 0: not at all
+    // At the start (the thumb at the top) down goes forward and up does nothing.
+    QTest::newRow("down arrow") << "down arrow" << 0 << 1;
+    QTest::newRow("trough below the thumb") << "trough below" << 0 << 1;
+    QTest::newRow("wheel down on the bar") << "wheel down bar" << 0 << 1;
+    QTest::newRow("wheel down on a note box") << "wheel down note" << 0 << 1;
+    QTest::newRow("wheel down on a verse box") << "wheel down verse" << 0 << 1;
+    QTest::newRow("Down key") << "key Down" << 0 << 1;
+    QTest::newRow("Page Down key") << "key PageDown" << 0 << 1;
+    QTest::newRow("End key") << "key End" << 0 << 1;
+    QTest::newRow("up arrow at the start") << "up arrow" << 0 << 0;
+    QTest::newRow("wheel up at the start") << "wheel up note" << 0 << 0;
+    // Half-way, up goes back.
+    QTest::newRow("up arrow") << "up arrow" << 3000 << -1;
+    QTest::newRow("trough above the thumb") << "trough above" << 3000 << -1;
+    QTest::newRow("wheel up on the bar") << "wheel up bar" << 3000 << -1;
+    QTest::newRow("wheel up on a note box") << "wheel up note" << 3000 << -1;
+    QTest::newRow("Up key") << "key Up" << 3000 << -1;
+    QTest::newRow("Page Up key") << "key PageUp" << 3000 << -1;
+    QTest::newRow("Home key") << "key Home" << 3000 << -1;
+    QTest::newRow("down arrow half-way") << "down arrow" << 3000 << 1;
+    QTest::newRow("thumb dragged down") << "thumb down" << 0 << 1;
+    QTest::newRow("thumb dragged up") << "thumb up" << 3000 << -1;
+}
+
+void tst_frmAddNotes::downGoesForwardByEveryMeans()
+{
+    QFETCH(QString, means);
+    QFETCH(int, start);
+    QFETCH(int, moved);
+    NotesFixture f;
+    frmAddNotes w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QScrollBar* bar = w.VScroll1;
+    bar->setValue(start);
+    const long before = w.verseTopTwips(1);
+    QCOMPARE(before, 1200L - 4 * start);
+
+    if (means == QLatin1String("down arrow"))
+        QTest::mouseClick(bar, Qt::LeftButton, {}, partOf(bar, QStyle::SC_ScrollBarAddLine));
+    else if (means == QLatin1String("up arrow"))
+        QTest::mouseClick(bar, Qt::LeftButton, {}, partOf(bar, QStyle::SC_ScrollBarSubLine));
+    else if (means == QLatin1String("trough below"))
+        QTest::mouseClick(bar, Qt::LeftButton, {}, partOf(bar, QStyle::SC_ScrollBarAddPage));
+    else if (means == QLatin1String("trough above"))
+        QTest::mouseClick(bar, Qt::LeftButton, {}, partOf(bar, QStyle::SC_ScrollBarSubPage));
+    else if (means.startsWith(QLatin1String("thumb"))) {
+        const QPoint from = partOf(bar, QStyle::SC_ScrollBarSlider);
+        const QPoint to = from + QPoint(0, means.endsWith(QLatin1String("down")) ? 40 : -40);
+        QTest::mousePress(bar, Qt::LeftButton, {}, from);
+        QTest::mouseMove(bar, to);
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, to);
+    } else if (means.startsWith(QLatin1String("wheel"))) {
+        const bool down = means.contains(QLatin1String("down"));
+        QWidget* target = bar;
+        if (!means.endsWith(QLatin1String("bar"))) {
+            RichTextBox* box = means.endsWith(QLatin1String("note")) ? w.txtNote[1] : w.txtVerse[1];
+            // A box whose own text is scrolled as far as it goes that way.
+            QScrollBar* own = box->verticalScrollBar();
+            own->setValue(down ? own->maximum() : own->minimum());
+            target = box->viewport();
+        }
+        wheel(target, down);
+    } else {
+        const QString key = means.mid(4);
+        const Qt::Key k = key == QLatin1String("Down")       ? Qt::Key_Down
+                          : key == QLatin1String("Up")       ? Qt::Key_Up
+                          : key == QLatin1String("PageDown") ? Qt::Key_PageDown
+                          : key == QLatin1String("PageUp")   ? Qt::Key_PageUp
+                          : key == QLatin1String("End")      ? Qt::Key_End
+                                                             : Qt::Key_Home;
+        QTest::keyClick(bar, k);
+    }
+
+    const int value = bar->value();
+    QCOMPARE(value > start ? 1 : value < start ? -1 : 0, moved);
+    // The boxes follow the bar: up as its value grows.
+    QCOMPARE(w.verseTopTwips(1), 1200L - 4 * value);
+    QCOMPARE(w.noteTopTwips(0), 600L - 4 * value);
+    QCOMPARE(w.oldPos, 4 * value);
+}
+
+void tst_frmAddNotes::wheelOverALongNoteScrollsItsTextFirst()
+{
+    NotesFixture f;
+    QStringList lines;
+    for (int i = 1; i <= 30; ++i) lines << QStringLiteral("line %1").arg(i);
+    QVERIFY(f.addNotes({{2, lines.join(QLatin1Char('\r')), QStringLiteral("Genesis 1:2")}}));
+    frmAddNotes w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QScrollBar* own = w.txtNote[1]->verticalScrollBar();
+    QTRY_VERIFY(own->maximum() > 0);  // laid out
+    wheel(w.txtNote[1]->viewport(), true);
+    QVERIFY(own->value() > 0);
+    QCOMPARE(w.VScroll1->value(), 0);
+    // At the end of its text the wheel moves the boxes again.
+    own->setValue(own->maximum());
+    wheel(w.txtNote[1]->viewport(), true);
+    QVERIFY(w.VScroll1->value() > 0);
+}
+
+void tst_frmAddNotes::tabMovesToTheNextNote()
+{
+    NotesFixture f;
+    frmAddNotes w;
+    showActive(w);
+    QCOMPARE(QApplication::focusWidget(), w.txtNote[0]);
+    QTest::keyClicks(w.txtNote[0], QStringLiteral("a"));
+    QTest::keyClick(w.txtNote[0], Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.txtNote[1]);
+    QTest::keyClick(w.txtNote[1], Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), w.txtNote[0]);
+    QCOMPARE(w.txtNote[0]->Text(), QStringLiteral("a"));
+    // Ctrl+Tab types a tab.
+    QTest::keyClick(w.txtNote[0], Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyClicks(w.txtNote[0], QStringLiteral("b"));
+    QCOMPARE(QApplication::focusWidget(), w.txtNote[0]);
+    QCOMPARE(w.txtNote[0]->Text(), QStringLiteral("a\tb"));
+    // Tab on into a pair out of sight: the boxes move up to show it.
+    QVERIFY(w.txtNote[9]->y() > w.status->y());
+    for (int i = 0; i < 9; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.txtNote[9]);
+    QVERIFY(w.VScroll1->value() > 0);
+    QVERIFY(w.txtVerse[9]->y() >= 0);
+    QVERIFY(w.txtNote[9]->geometry().bottom() < w.status->y());
+    QTest::keyClicks(w.txtNote[9], QStringLiteral("ten"));
+    closeBy(w, QStringLiteral("Done"));
+    QCOMPARE(f.notesOf(1).value(0).note, QStringLiteral("a\tb"));
+    QCOMPARE(f.notesOf(10).value(0).note, QStringLiteral("ten"));
 }
 
 void tst_frmAddNotes::resizingFollowsTheWindow()
@@ -376,6 +588,125 @@ void tst_frmAddNotes::closingSavesThePage()
         delete w;
     }
     QCOMPARE(f.notes(), (QList<NoteRow>{{81, QStringLiteral("typed note"), QStringLiteral("Exodus 1:1")}}));
+}
+
+void tst_frmAddNotes::aRefusedSaveAtClosingKeepsTheNotes_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("refusal");
+    for (const char* how : {"Done", "Esc", "close box"})
+        for (const char* refusal : {"lock", "read-only"})
+            QTest::addRow("%s, %s", how, refusal) << QString::fromLatin1(how) << QString::fromLatin1(refusal);
+}
+
+void tst_frmAddNotes::aRefusedSaveAtClosingKeepsTheNotes()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, refusal);
+    NotesFixture f;
+    QVERIFY(f.addNotes({{82, QStringLiteral("kept"), QStringLiteral("Exodus 1:2")}}));
+    f.moveReader(2, 1, 1);  // Exodus 1:1, ID 81
+    if (!f.refuseWrites(refusal)) QSKIP("the file can't be made read-only here");
+    const QList<NoteRow> before = f.notes();
+    frmAddNotes w;
+    showActive(w);
+    QTest::keyClicks(w.txtNote[0], QStringLiteral("typed note"));
+
+    // Refused: the box tells why and asks; its default keeps the window.
+    f.env.messages().answer(vbCancel);
+    closeBy(w, how);
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.txtNote[0]->Text(), QStringLiteral("typed note"));
+    QCOMPARE(f.notes(), before);
+    QCOMPARE(f.env.messages().boxes().size(), size_t(1));
+    const MessageBoxRequest box = f.env.messages().boxes()[0];
+    QCOMPARE(box.buttons(), int(vbYesNoCancel));
+    QCOMPARE(box.icon(), int(vbExclamation));
+    QVERIFY(box.style & vbDefaultButton3);
+    QVERIFY2(box.prompt.startsWith(kNotSaved), qPrintable(box.prompt));
+    const QStringList parts = box.prompt.split(QStringLiteral("\n\n"));
+    QCOMPARE(parts.size(), 3);
+    QVERIFY(!parts[1].trimmed().isEmpty());  // why
+    QVERIFY(parts[2].contains(QStringLiteral("again")));
+
+    // Try again, still refused, asked again; the user frees the file and
+    // tries once more: saved, and the window closes.
+    f.env.messages().clear();
+    f.env.messages().answer(vbYes);
+    f.env.messages().answer(vbYes, [&f] { f.allowWrites(); });
+    closeBy(w, how);
+    QCOMPARE(f.env.messages().boxes().size(), size_t(2));
+    QVERIFY(!w.isVisible());
+    QCOMPARE(f.notesOf(81), (QList<NoteRow>{{81, QStringLiteral("typed note"), QStringLiteral("Exodus 1:1")}}));
+    QCOMPARE(f.notesOf(82), (QList<NoteRow>{{82, QStringLiteral("kept"), QStringLiteral("Exodus 1:2")}}));
+    QCOMPARE(f.notesOf(999), QList<NoteRow>{});  // the other program's change was never ours
+}
+
+void tst_frmAddNotes::closingWithoutSavingIsTheUsersChoice_data() { refusalRows(); }
+
+void tst_frmAddNotes::closingWithoutSavingIsTheUsersChoice()
+{
+    QFETCH(QString, refusal);
+    NotesFixture f;
+    QVERIFY(f.addNotes({{1, QStringLiteral("old"), QStringLiteral("Genesis 1:1")}}));
+    if (!f.refuseWrites(refusal)) QSKIP("the file can't be made read-only here");
+    auto* w = new frmAddNotes;
+    showActive(*w);
+    w->txtNote[0]->selectAll();
+    QTest::keyClicks(w->txtNote[0], QStringLiteral("replaced"));
+    f.env.messages().answer(vbNo);
+    closeBy(*w, QStringLiteral("Done"));
+    QCOMPARE(f.env.messages().boxes().size(), size_t(1));
+    QVERIFY(!w->isVisible());
+    // Nothing is saved when the window is let go afterwards either, even
+    // with the file free again.
+    f.allowWrites();
+    delete w;
+    QCOMPARE(f.notes(), (QList<NoteRow>{{1, QStringLiteral("old"), QStringLiteral("Genesis 1:1")}}));
+}
+
+void tst_frmAddNotes::pagesNobodyChangedWriteNothing_data() { refusalRows(); }
+
+void tst_frmAddNotes::pagesNobodyChangedWriteNothing()
+{
+    QFETCH(QString, refusal);
+    NotesFixture f;
+    QVERIFY(f.addNotes({{3, QStringLiteral("third"), QStringLiteral("Genesis 1:3")}}));
+    if (!f.refuseWrites(refusal)) QSKIP("the file can't be made read-only here");
+    {
+        frmAddNotes w;
+        showActive(w);
+        // Typed and taken back again: no change.
+        QTest::keyClick(w.txtNote[2], Qt::Key_X);
+        QTest::keyClick(w.txtNote[2], Qt::Key_Backspace);
+        for (int i = 0; i < 3; ++i) QTest::mouseClick(w.UpDownDown, Qt::LeftButton);
+        QCOMPARE(w.FirstVerseID, 4);
+        QTest::mouseClick(w.UpDownUp, Qt::LeftButton);
+        QTest::mouseClick(w.UpDownUp, Qt::LeftButton);
+        QCOMPARE(w.FirstVerseID, 2);
+        QCOMPARE(w.VerseTitles[0], QStringLiteral("Genesis 1:2"));
+        QCOMPARE(w.txtNote[1]->Text(), QStringLiteral("third"));
+        closeBy(w, QStringLiteral("Done"));
+        QVERIFY(!w.isVisible());
+        QVERIFY(f.env.messages().boxes().empty());
+    }
+    // A changed page is still refused whole, and stays with what was typed.
+    frmAddNotes w;
+    showActive(w);
+    QTest::keyClicks(w.txtNote[5], QStringLiteral("six"));
+    QTest::mouseClick(w.UpDownDown, Qt::LeftButton);
+    QCOMPARE(f.env.messages().boxes().size(), size_t(1));
+    QCOMPARE(f.env.messages().boxes()[0].icon(), int(vbCritical));
+    QVERIFY(f.env.messages().boxes()[0].prompt.startsWith(kNotSaved));
+    QCOMPARE(w.FirstVerseID, 1);
+    QCOMPARE(w.txtNote[5]->Text(), QStringLiteral("six"));
+    // Once the file takes saves again, the next move saves the page.
+    f.allowWrites();
+    QTest::mouseClick(w.UpDownDown, Qt::LeftButton);
+    QCOMPARE(w.FirstVerseID, 2);
+    QCOMPARE(f.env.messages().boxes().size(), size_t(1));
+    QCOMPARE(f.notes(), (QList<NoteRow>{{3, QStringLiteral("third"), QStringLiteral("Genesis 1:3")},
+                                        {6, QStringLiteral("six"), QStringLiteral("Genesis 1:6")}}));
 }
 
 QTEST_MAIN(tst_frmAddNotes)

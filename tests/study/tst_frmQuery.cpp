@@ -652,12 +652,18 @@ private slots:
         if (!QTest::qWaitForWindowActive(&q)) QSKIP("the window system doesn't activate windows here");
         MessageService::setResponder({});
         QString shown;
-        QTimer::singleShot(100, [&shown] {
+        // Looks for the box on every pass of the event loop until it is
+        // there, however long the search takes to show it.
+        QTimer closer;
+        closer.setInterval(0);
+        connect(&closer, &QTimer::timeout, [&shown, &closer] {
             if (auto* box = QApplication::activeModalWidget()) {
                 shown = box->metaObject()->className();
+                closer.stop();
                 box->close();
             }
         });
+        closer.start();
         q.optSearch[2]->setChecked(true);
         q.txtQuery[0]->setText(QStringLiteral("Lord's"));
         q.cmdFind->click();

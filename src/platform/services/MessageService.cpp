@@ -68,7 +68,8 @@ void MessageService::prepare(QMessageBox& box, const MessageBoxRequest& r)
     QMessageBox::StandardButtons all;
     for (QMessageBox::StandardButton b : bs) all |= b;
     box.setStandardButtons(all);
-    if ((r.style & vbDefaultButton2) && bs.size() > 1) box.setDefaultButton(bs[1]);
+    if ((r.style & vbDefaultButton3) && bs.size() > 2) box.setDefaultButton(bs[2]);
+    else if ((r.style & vbDefaultButton2) && bs.size() > 1) box.setDefaultButton(bs[1]);
 }
 
 int MsgBox(const QString& prompt, int style, const QString& title)
@@ -85,8 +86,9 @@ ScriptedMessages::ScriptedMessages()
     MessageService::setResponder([this](const MessageBoxRequest& r) {
         m_boxes.push_back(r);
         if (!m_answers.empty()) {
-            int a = m_answers.front();
+            auto [a, whenAsked] = m_answers.front();
             m_answers.erase(m_answers.begin());
+            if (whenAsked) whenAsked();
             return a;
         }
         return firstButton(r.buttons());
@@ -95,7 +97,10 @@ ScriptedMessages::ScriptedMessages()
 
 ScriptedMessages::~ScriptedMessages() { MessageService::setResponder({}); }
 
-void ScriptedMessages::answer(int result) { m_answers.push_back(result); }
+void ScriptedMessages::answer(int result, std::function<void()> whenAsked)
+{
+    m_answers.emplace_back(result, std::move(whenAsked));
+}
 
 QStringList ScriptedMessages::prompts() const
 {

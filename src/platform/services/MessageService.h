@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QMessageBox;
@@ -23,6 +24,7 @@ enum MsgBoxStyle {
     vbExclamation = 48,
     vbInformation = 64,
     vbDefaultButton2 = 256,
+    vbDefaultButton3 = 512,
 };
 enum MsgBoxResult { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
 
@@ -54,12 +56,14 @@ class ScriptedMessages {
 public:
     ScriptedMessages();
     ~ScriptedMessages();
-    void answer(int result);  // appends one answer
+    // Appends one answer; `whenAsked` runs as that box is shown, before it
+    // is answered (what the user does meanwhile).
+    void answer(int result, std::function<void()> whenAsked = {});
     const std::vector<MessageBoxRequest>& boxes() const { return m_boxes; }
     QStringList prompts() const;
     void clear() { m_boxes.clear(); m_answers.clear(); }
 
 private:
     std::vector<MessageBoxRequest> m_boxes;
-    std::vector<int> m_answers;
+    std::vector<std::pair<int, std::function<void()>>> m_answers;
 };

@@ -68,6 +68,10 @@ private slots:
         QTest::newRow("yes no cancel") << int(vbYesNoCancel + vbExclamation)
                                        << int(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) << 0
                                        << int(QMessageBox::Warning);
+        QTest::newRow("yes no cancel, third default")
+            << int(vbYesNoCancel + vbExclamation + vbDefaultButton3)
+            << int(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) << int(QMessageBox::Cancel)
+            << int(QMessageBox::Warning);
         QTest::newRow("critical OK") << int(vbCritical + vbOKOnly) << int(QMessageBox::Ok) << 0
                                      << int(QMessageBox::Critical);
         QTest::newRow("retry cancel") << int(vbRetryCancel + vbInformation)

@@ -11,10 +11,14 @@
 class tst_WindowActivation : public QObject {
     Q_OBJECT
 
+    // Asks for the activation and lets the window system's events through
+    // until it has arrived: a number of passes, however slow each one is.
     static void activate(QWidget* w)
     {
         w->activateWindow();
-        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == w, 2000);
+        for (int pass = 0; pass < 100 && QApplication::activeWindow() != w; ++pass)
+            QCoreApplication::processEvents();
+        QVERIFY(QApplication::activeWindow() == w);
     }
 
 private slots:
