@@ -5,6 +5,7 @@
 #include "platform/richtext/RichTextBox.h"
 #include "platform/services/CommonDialog.h"
 #include "platform/services/MessageService.h"
+#include "core/PaneExport.h"
 #include "reference/PaneCommands.h"
 #include "reference/ReadingToolBar.h"
 #include "reference/WindowPlacement.h"
@@ -160,7 +161,7 @@ void frmEaston::Toolbar1_ButtonClick(const QString& key)
 {
     try {
         if (key == QLatin1String("Save")) {
-            PaneCommands::savePane(txtDescription, *common);
+            PaneExport::save(txtDescription, *common);
         } else if (key == QLatin1String("Print")) {
             if (txtDescription->SelLength() == 0) {
                 MsgBox(QStringLiteral("Please highlight what you'd like to print. (Press CTRL+A to highlight all)."),

@@ -32,24 +32,6 @@ void addButtons(QToolBar* bar, std::initializer_list<Button> buttons, const std:
     }
 }
 
-void exportPane(RichTextBox* box, CommonDialog& dialog)
-{
-    dialog.Flags = cdlOFNOverwritePrompt | cdlOFNHideReadOnly;
-    dialog.FileName.clear();
-    if (!dialog.ShowSave() || dialog.FileName.isEmpty()) return;
-    const QString name = dialog.FileName;
-    const QString ending = name.right(4).toLower();
-    bool written = true;
-    if (ending == QLatin1String(".doc") || ending == QLatin1String(".wpd") || ending == QLatin1String(".rtf"))
-        written = box->SaveFile(name, rtfRTF);
-    else if (ending == QLatin1String(".txt"))
-        written = box->SaveFile(name, rtfText);
-    else
-        return;
-    if (!written)
-        MsgBox(QStringLiteral("The file \"%1\" could not be written.").arg(name), vbOKOnly + vbExclamation);
-}
-
 void sendControlKey(int key)
 {
     QWidget* target = QApplication::focusWidget();

@@ -9,8 +9,10 @@
 #include "core/frmAddBibles.h"
 #include "core/frmEmail.h"
 #include "core/objDatabase.h"
+#include "platform/controls/KeyedSplitter.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/services/CommonDialog.h"
+#include "support/ReadOnlyFile.h"
 #include "platform/services/SettingsStore.h"
 #include "platform/services/WindowActivation.h"
 #include "reader/WindowRegistry.h"
@@ -228,21 +230,28 @@ private slots:
     void closingSavesSettingsAndLayout()
     {
         QVERIFY(startReader());
+        // The program folder is only read.
+        ReadOnlyFile locked(fx->env().programFolder());
         SaveSetting(QStringLiteral("options"), QStringLiteral("cMainWidth"), QStringLiteral("9000"));
         frmComment* w = openWindow();
         QVERIFY(w);
         QCOMPARE(w->width(), 600);
         w->resize(720, 480);
         w->txtFind->setText(QStringLiteral("grace"));
+        QVERIFY(w->splitter->pane(0)->setTwipsWidth(2000));
+        const long paneWidth = w->splitter->pane(0)->twipsWidth();
         w->close();
         QCOMPARE(GetSetting(QStringLiteral("options"), QStringLiteral("cmainwidth")), QStringLiteral("10800"));
         QCOMPARE(GetSetting(QStringLiteral("options"), QStringLiteral("CommentFind")), QStringLiteral("grace"));
+        QCOMPARE(frmComment::layoutFile(), fx->env().cRoot() + QStringLiteral("/comment.txt"));
         QVERIFY(QFileInfo::exists(frmComment::layoutFile()));
+        QVERIFY(QDir(fx->env().programFolder()).isEmpty());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         frmComment* again = openWindow();
         QVERIFY(again);
         QCOMPARE(again->width(), 720);
         QCOMPARE(again->txtFind->text(), QStringLiteral("grace"));
+        QVERIFY(qAbs(again->splitter->pane(0)->twipsWidth() - paneWidth) <= 30);
     }
 
     void saveDialogProperties()

@@ -13,6 +13,7 @@
 #include "platform/controls/TreeView.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/services/CommonDialog.h"
+#include "support/ReadOnlyFile.h"
 #include "platform/services/SettingsStore.h"
 #include "platform/services/Shell.h"
 #include "platform/services/WindowActivation.h"
@@ -436,13 +437,16 @@ private slots:
     void unloadSavesSearchTextAndLayout()
     {
         start(1, 1);
+        // The program folder is only read.
+        ReadOnlyFile locked(m_env->programFolder());
         frmGreek* w = openWindow();
         w->txtFind->setLatinText(QStringLiteral("logos"));
         w->move(300, 300);
         w->resize(700, 500);
         w->button(QStringLiteral("Delete"))->trigger();
         QCOMPARE(GetSetting(QStringLiteral("options"), QStringLiteral("GreekFind")), QStringLiteral("logos"));
-        QVERIFY(QFile::exists(m_env->programFolder() + QStringLiteral("/greek.txt")));
+        QVERIFY(QFile::exists(m_env->cRoot() + QStringLiteral("/greek.txt")));
+        QVERIFY(QDir(m_env->programFolder()).isEmpty());
         QVERIFY(GetSetting(QStringLiteral("options"), QStringLiteral("gMainWidth")).toLong() > 1000);
         QVERIFY(GetSetting(QStringLiteral("options"), QStringLiteral("gMaintop")).toLong() > 100);
     }
