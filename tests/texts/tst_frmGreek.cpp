@@ -327,17 +327,21 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("written");  // "rtf", "text" or ""
-        QTest::newRow("doc") << "x.doc" << "rtf";
-        QTest::newRow("wpd") << "x.wpd" << "rtf";
-        QTest::newRow("RTF") << "x.RTF" << "rtf";
-        QTest::newRow("TXT") << "x.TXT" << "text";
-        QTest::newRow("pdf") << "x.pdf" << "";
-        QTest::newRow("cancelled") << "" << "";
+        QTest::addColumn<QString>("saved");    // the file written, by its name
+        QTest::newRow("doc") << "x.doc" << "rtf" << "x.doc";
+        QTest::newRow("typed without extension") << "x" << "rtf" << "x.doc";
+        QTest::newRow("wpd") << "x.wpd" << "rtf" << "x.wpd";
+        QTest::newRow("RTF") << "x.RTF" << "rtf" << "x.RTF";
+        QTest::newRow("TXT") << "x.TXT" << "text" << "x.TXT";
+        QTest::newRow("pdf") << "x.pdf" << "" << "";
+        QTest::newRow("missing folder") << "gone/x.txt" << "" << "";
+        QTest::newRow("cancelled") << "" << "" << "";
     }
     void save()
     {
         QFETCH(QString, name);
         QFETCH(QString, written);
+        QFETCH(QString, saved);
         start(1, 1);
         frmGreek* w = openWindow();
         const QString path = name.isEmpty() ? QString() : m_env->documentsFolder() + u'/' + name;
@@ -356,10 +360,19 @@ private slots:
         QCOMPARE(seen.DefaultExt, QStringLiteral("doc"));
         QCOMPARE(seen.Filter, QStringLiteral("Microsoft Word (*.doc)|*.doc|Plain Text (*.txt)|*.txt|WordPerfect (*.wpd)|*.wpd|Rich Text (*.rtf)|*.rtf"));
         QCOMPARE(seen.Flags, 6);
+        if (name.startsWith(QLatin1String("gone/"))) {
+            // said once, naming the file; nothing written
+            QCOMPARE(m_env->messages().prompts().size(), 1);
+            QVERIFY(m_env->messages().prompts().front().contains(path));
+            QVERIFY(!QFileInfo::exists(path));
+            return;
+        }
         QVERIFY(m_env->messages().prompts().isEmpty());
-        QCOMPARE(!path.isEmpty() && QFile::exists(path), !written.isEmpty());
+        QCOMPARE(QDir(m_env->documentsFolder()).entryList(QDir::Files | QDir::Hidden),
+                 saved.isEmpty() ? QStringList() : QStringList{saved});
         if (written.isEmpty()) return;
-        QFile f(path);
+        const QString file = m_env->documentsFolder() + u'/' + saved;
+        QFile f(file);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QString content = QString::fromUtf8(f.readAll());
         if (written == QLatin1String("rtf")) {
