@@ -17,9 +17,9 @@ void OpenURL(const QString& address)
     Shell::openUrl(address);  // what the platform answers is not examined
 }
 
-void SendEmail(const QString& text)
+void SendEmail(const QString& text, QWidget* owner)
 {
-    frmEmail window(QApplication::activeWindow());
+    frmEmail window(owner ? owner : QApplication::activeWindow());
     window.Message = text;
     ModalRunner::run(&window);  // tests answer it there
 }

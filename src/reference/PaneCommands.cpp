@@ -1,6 +1,7 @@
 #include "reference/PaneCommands.h"
 
 #include "core/PaneExport.h"
+#include "core/WebLinks.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/services/CommonDialog.h"
 #include "platform/services/MessageService.h"
@@ -30,7 +31,7 @@ bool PaneCommands::run(const QString& key, RichTextBox* pane, CommonDialog& comm
     else if (key == QLatin1String("Print"))
         printSelection(pane, common, QStringLiteral("Please highlight what you'd like to print."));
     else if (key == QLatin1String("email"))
-        ReadingToolBar::sendEmail(owner, pane->Text());
+        SendEmail(pane->Text(), owner);
     else if (key == QLatin1String("exit"))
         owner->close();
     else

@@ -1,8 +1,6 @@
 #include "reference/ReadingToolBar.h"
 
-#include "core/frmEmail.h"
 #include "platform/controls/ImageList.h"
-#include "platform/services/ModalRunner.h"
 
 #include <QAction>
 #include <QApplication>
@@ -61,11 +59,4 @@ void ReadingToolBar::sendShortcut(QWidget* target, Qt::Key key)
     QKeyEvent release(QEvent::KeyRelease, key, Qt::ControlModifier, text);
     QApplication::sendEvent(target, &press);
     QApplication::sendEvent(target, &release);
-}
-
-void ReadingToolBar::sendEmail(QWidget* owner, const QString& text)
-{
-    frmEmail window(owner);
-    window.Message = text;
-    ModalRunner::run(&window);
 }

@@ -285,7 +285,7 @@ void frmComment::Toolbar1_ButtonClick(const QString& key)
             rtfMain->SelPrint(common->printer());
             rtfMain->setSelLength(0);
         } else if (key == QLatin1String("email")) {
-            ReadingToolBar::sendEmail(this, rtfMain->Text());
+            SendEmail(rtfMain->Text(), this);
             // The e-mail window is another of the program's windows: coming
             // back from it is an activation, although it was opened from here.
             Form_Activate();

@@ -1,6 +1,7 @@
 #include "reference/frmEaston.h"
 
 #include "core/DataFiles.h"
+#include "core/WebLinks.h"
 #include "platform/controls/StatusBar.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/services/CommonDialog.h"
@@ -172,7 +173,7 @@ void frmEaston::Toolbar1_ButtonClick(const QString& key)
             if (common->ShowPrinter() && txtDescription->SelLength() > 0) txtDescription->SelPrint(common->printer());
             txtDescription->setSelLength(0);
         } else if (key == QLatin1String("email")) {
-            ReadingToolBar::sendEmail(this, txtDescription->Text());
+            SendEmail(txtDescription->Text(), this);
         } else if (key == QLatin1String("Copy")) {
             txtDescription->setFocus();
             ReadingToolBar::sendShortcut(txtDescription, Qt::Key_C);
