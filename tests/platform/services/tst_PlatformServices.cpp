@@ -150,7 +150,11 @@ private slots:
     {
         TestEnv env;
         QCOMPARE(AppPaths::documentsFolder(), env.documentsFolder());
+        // a dialog with no folder of its own starts in the documents folder,
+        // not in the process's working folder
+        QCOMPARE(CommonDialog().startFolder(), env.documentsFolder());
         QVERIFY(QDir(env.documentsFolder()).removeRecursively());
+        QCOMPARE(CommonDialog().startFolder(), QDir::homePath());
         QCOMPARE(AppPaths::documentsFolder(), QDir::homePath());
         QCOMPARE(AppPaths::map("c:\\my documents"), QDir::homePath());
         QVERIFY(QFileInfo(QDir::homePath()).isDir());
