@@ -277,6 +277,33 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().startsWith("{\\rtf"));
+        QVERIFY(fx->env().messages().prompts().isEmpty());
+    }
+
+    // A bare name gets the dialog's "doc"; a folder in the file's place is
+    // told once, naming the file.
+    void saveAsTyped()
+    {
+        QVERIFY(startReader());
+        frmComment* w = openWindow();
+        QVERIFY(w);
+        const QString root = fx->env().root();
+        QString typed = root + QStringLiteral("/henry");
+        CommonDialog::setResponder([&](CommonDialog::Kind, CommonDialog& d) {
+            d.FileName = typed;
+            return true;
+        });
+        w->Toolbar1->click(QStringLiteral("Save"));
+        QVERIFY(QFileInfo(root + QStringLiteral("/henry.doc")).size() > 0);
+        QVERIFY(!QFileInfo::exists(typed));
+        QVERIFY(fx->env().messages().prompts().isEmpty());
+        typed = root + QStringLiteral("/taken.rtf");
+        QVERIFY(QDir().mkpath(typed));
+        w->Toolbar1->click(QStringLiteral("Save"));
+        CommonDialog::setResponder({});
+        QCOMPARE(fx->env().messages().prompts().size(), 1);
+        QVERIFY(fx->env().messages().prompts().front().contains(typed));
+        QVERIFY(QFileInfo(typed).isDir());
     }
 
     // No Bible open: the commentary shows, the verses stay empty.
