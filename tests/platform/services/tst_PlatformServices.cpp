@@ -5,7 +5,11 @@
 #include "platform/services/Twips.h"
 #include "support/TestEnv.h"
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -143,6 +147,40 @@ private slots:
         QCOMPARE(dlg.ShowOpen(), !typed.isEmpty());
         QCOMPARE(dlg.FileName, typed);
         CommonDialog::setResponder({});
+    }
+    // The real dialog, answered from its own event loop: it starts in an
+    // existing folder with an empty name box, and the typed name gets the
+    // default extension.
+    void realSaveDialog_data()
+    {
+        QTest::addColumn<bool>("documentsThere");
+        QTest::newRow("documents folder") << true;
+        QTest::newRow("no documents folder") << false;
+    }
+    void realSaveDialog()
+    {
+        QFETCH(bool, documentsThere);
+        TestEnv env;
+        if (!documentsThere) QVERIFY(QDir(env.documentsFolder()).removeRecursively());
+        const QString start = documentsThere ? env.documentsFolder() : QDir::homePath();
+        CommonDialog dlg;
+        dlg.DefaultExt = "doc";
+        dlg.Filter = "Microsoft Word (*.doc)|*.doc|Plain Text (*.txt)|*.txt";
+        dlg.InitDir = AppPaths::map("c:\\my documents");
+        QString startedIn, nameBox = "unset";
+        QTimer::singleShot(0, [&] {
+            auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!shown) return;
+            startedIn = shown->directory().absolutePath();
+            if (auto* edit = shown->findChild<QLineEdit*>("fileNameEdit")) nameBox = edit->text();
+            shown->setDirectory(env.cRoot());
+            shown->selectFile("toppane");
+            static_cast<QDialog*>(shown)->accept();  // as the Save button does
+        });
+        QVERIFY(dlg.ShowSave());
+        QCOMPARE(startedIn, QDir(start).absolutePath());
+        QCOMPARE(nameBox, QString());
+        QCOMPARE(dlg.FileName, env.cRoot() + "/toppane.doc");
     }
     // Without a documents folder, "c:\my documents" and the dialogs' start
     // fall back to the home folder, which exists.
