@@ -5,7 +5,6 @@
 #include "platform/richtext/RichTextBox.h"
 #include "platform/services/CommonDialog.h"
 #include "platform/services/MessageService.h"
-#include "reference/ReadingToolBar.h"
 
 #include <QWidget>
 

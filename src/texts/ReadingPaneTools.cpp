@@ -2,9 +2,6 @@
 
 #include "core/NumericValue.h"
 #include "platform/controls/ImageList.h"
-#include "platform/richtext/RichTextBox.h"
-#include "platform/services/CommonDialog.h"
-#include "platform/services/MessageService.h"
 #include "platform/services/SettingsStore.h"
 #include "platform/services/Twips.h"
 

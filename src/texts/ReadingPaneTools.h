@@ -1,15 +1,13 @@
 #pragma once
 // What the reading windows of the comparison and the Apocrypha share: their
-// small tool bar of image buttons known by key, the
-// Ctrl+C / Ctrl+V of the copy and paste buttons, and the window placement
-// kept in twips under four keys of "options".
+// small tool bar of image buttons known by key, the Ctrl+C / Ctrl+V of the
+// copy and paste buttons, and the window placement kept in twips under four
+// keys of "options". Their "Save" is the pane export of PaneExport.
 #include <QString>
 #include <functional>
 
-class CommonDialog;
 class QToolBar;
 class QWidget;
-class RichTextBox;
 
 namespace ReadingPaneTools {
 

@@ -4,7 +4,6 @@
 #include "platform/services/AppPaths.h"
 
 #include <QColorDialog>
-#include <QDir>
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QFontDialog>

@@ -2,8 +2,8 @@
 // The common dialog: save, open, print, font and colour dialogs, and help.
 // Set the properties, call Show...(); a cancelled dialog leaves FileName
 // empty (save/open) and returns false. A saved name without an extension
-// gets DefaultExt, whoever answered the dialog. Tests install a responder that sees
-// the dialog's properties and answers instead of a user.
+// gets DefaultExt, whoever answered the dialog. Tests install a responder
+// that sees the dialog's properties and answers instead of a user.
 #include <QColor>
 #include <QString>
 #include <functional>
