@@ -5,6 +5,7 @@
 #include "platform/services/BuildInfo.h"
 #include "platform/services/MessageService.h"
 #include "platform/services/Shell.h"
+#include "platform/services/WindowActivation.h"
 
 #include <QApplication>
 #include <QUrl>
@@ -17,11 +18,14 @@ void OpenURL(const QString& address)
     Shell::openUrl(address);  // what the platform answers is not examined
 }
 
-void SendEmail(const QString& text)
+void SendEmail(const QString& text, QWidget* owner)
 {
-    frmEmail window(QApplication::activeWindow());
+    frmEmail window(owner ? owner : QApplication::activeWindow());
     window.Message = text;
     ModalRunner::run(&window);  // tests answer it there
+    // The e-mail window is another of the program's windows: coming back
+    // from it is an activation of the window it was opened from.
+    if (owner) WindowActivation::returnFrom(owner->window());
 }
 
 void AskVisitHomepage()

@@ -3,11 +3,15 @@
 // program; the program never talks to the network itself.
 #include <QString>
 
+class QWidget;
+
 // Hands a complete web or "mailto:" address to the user's programs. Any
 // address that does not contain "mailto" first gets the connection notice.
 void OpenURL(const QString& address);
-// Puts text on the clipboard through the "Email Sender" window (modal).
-void SendEmail(const QString& text);
+// Puts text on the clipboard through the "Email Sender" window (modal),
+// owned by `owner` (the active window when none is given); the return
+// from it is an activation of the owner's window.
+void SendEmail(const QString& text, QWidget* owner = nullptr);
 // Offers the maker's home page (after a message about a missing file).
 void AskVisitHomepage();
 // Opens the update-notification web form.

@@ -2,6 +2,7 @@
 
 #include "core/BibleVerses.h"
 #include "core/Globals.h"
+#include "core/PaneExport.h"
 #include "core/objDatabase.h"
 #include "platform/services/CommonDialog.h"
 #include "platform/database/DbError.h"
@@ -18,11 +19,7 @@ namespace {
 // so a failure leaves an earlier file as it was; the user is told.
 void reportSave(const QString& name, bool saved)
 {
-    if (saved) return;
-    MsgBox(QStringLiteral("The verses could not be saved to \"%1\". Check that the folder exists, that you may "
-                          "write there and that the disk is not full.")
-               .arg(QDir::toNativeSeparators(name)),
-           vbExclamation);
+    if (!saved) PaneExport::reportFailure(name, QStringLiteral("The verses"));
 }
 }  // namespace
 

@@ -194,7 +194,7 @@ frmMain::~frmMain()
     }
 }
 
-QString frmMain::layoutFile() { return AppPaths::programFolder() + QStringLiteral("/main.txt"); }
+QString frmMain::layoutFile() { return AppPaths::userFile(QStringLiteral("main.txt")); }
 
 // ---- life cycle ----------------------------------------------------------
 
@@ -202,7 +202,8 @@ void frmMain::Form_Load()
 {
     skipFailure([this] { PopulateControls(); });
     skipFailure([this] {
-        if (CanOpenFile(layoutFile())) toolbar->LoadLayout(layoutFile());
+        const QString layout = AppPaths::readableUserFile(QStringLiteral("main.txt"));
+        if (CanOpenFile(layout)) toolbar->LoadLayout(layout);
     });
 }
 

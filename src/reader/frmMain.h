@@ -89,7 +89,8 @@ public:
 
     // The verse pane gets a page; the notes pane its notes where asked.
     void showPage(const QString& rtf, bool withNotes);
-    // The tool-bar layout file: "main.txt" in the program folder.
+    // The tool-bar layout file as written: "main.txt" in the user's data
+    // folder (read from there, or from the program folder where a user put one).
     static QString layoutFile();
 
 protected:

@@ -1,26 +1,12 @@
 #include "reference/PaneCommands.h"
 
+#include "core/PaneExport.h"
+#include "core/WebLinks.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/services/CommonDialog.h"
 #include "platform/services/MessageService.h"
-#include "reference/ReadingToolBar.h"
 
 #include <QWidget>
-
-void PaneCommands::savePane(RichTextBox* pane, CommonDialog& common)
-{
-    try {
-        common.FileName.clear();
-        common.Flags = cdlOFNOverwritePrompt | cdlOFNHideReadOnly;
-        if (!common.ShowSave() || common.FileName.isEmpty()) return;
-        const QString ending = common.FileName.right(4).toLower();
-        if (ending == QLatin1String(".doc") || ending == QLatin1String(".wpd") || ending == QLatin1String(".rtf"))
-            pane->SaveFile(common.FileName, rtfRTF);
-        else if (ending == QLatin1String(".txt"))
-            pane->SaveFile(common.FileName, rtfText);
-    } catch (const std::exception&) {
-    }
-}
 
 void PaneCommands::printSelection(RichTextBox* pane, CommonDialog& common, const QString& noSelection)
 {
@@ -40,11 +26,11 @@ void PaneCommands::printSelection(RichTextBox* pane, CommonDialog& common, const
 bool PaneCommands::run(const QString& key, RichTextBox* pane, CommonDialog& common, QWidget* owner)
 {
     if (key == QLatin1String("Save"))
-        savePane(pane, common);
+        PaneExport::save(pane, common);
     else if (key == QLatin1String("Print"))
         printSelection(pane, common, QStringLiteral("Please highlight what you'd like to print."));
     else if (key == QLatin1String("email"))
-        ReadingToolBar::sendEmail(owner, pane->Text());
+        SendEmail(pane->Text(), owner);
     else if (key == QLatin1String("exit"))
         owner->close();
     else

@@ -1,6 +1,7 @@
 #pragma once
 // The tool-bar commands of a reading pane shared by the reading windows:
-// export through the save dialog and print of the selection.
+// print of the selection, and the buttons of a plain reading pane (whose
+// "Save" is the pane export of PaneExport).
 #include <QString>
 
 class CommonDialog;
@@ -9,12 +10,6 @@ class RichTextBox;
 
 class PaneCommands {
 public:
-    // The save dialog with flags 6 (ask before overwriting, no read-only
-    // box); by the chosen name's last four characters, lower-cased, ".doc",
-    // ".wpd" and ".rtf" write the pane as RTF and ".txt" as plain text; any
-    // other ending writes nothing. A cancelled dialog or a failure ends the
-    // command without a message.
-    static void savePane(RichTextBox* pane, CommonDialog& common);
     // With a selection: the print dialog, then the selection printed and
     // deselected (the text stays). Without one: the information box
     // `noSelection`. Failures end the command without a message.

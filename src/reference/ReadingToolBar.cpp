@@ -1,9 +1,6 @@
 #include "reference/ReadingToolBar.h"
 
-#include "core/frmEmail.h"
 #include "platform/controls/ImageList.h"
-#include "platform/services/ModalRunner.h"
-#include "platform/services/WindowActivation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -62,16 +59,4 @@ void ReadingToolBar::sendShortcut(QWidget* target, Qt::Key key)
     QKeyEvent release(QEvent::KeyRelease, key, Qt::ControlModifier, text);
     QApplication::sendEvent(target, &press);
     QApplication::sendEvent(target, &release);
-}
-
-void ReadingToolBar::sendEmail(QWidget* owner, const QString& text)
-{
-    {
-        frmEmail window(owner);
-        window.Message = text;
-        ModalRunner::run(&window);
-    }
-    // The e-mail window is another of the program's windows: coming back
-    // from it is an activation, although it was opened from here.
-    if (owner) WindowActivation::returnFrom(owner->window());
 }

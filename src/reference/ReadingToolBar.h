@@ -26,10 +26,6 @@ public:
     void click(const QString& key);
     // The keystroke Ctrl+`key` (C copies, V pastes), sent to `target`.
     static void sendShortcut(QWidget* target, Qt::Key key);
-    // The e-mail hand-off of SendEmail (the "Email Sender" window with the
-    // text), run through the modal runner as the program's modal windows are;
-    // the return from it is an activation of the owner's window.
-    static void sendEmail(QWidget* owner, const QString& text);
 
 signals:
     void buttonClick(const QString& key);

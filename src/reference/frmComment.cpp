@@ -19,6 +19,7 @@
 #include "platform/services/SettingsStore.h"
 #include "platform/services/Twips.h"
 #include "platform/services/WindowActivation.h"
+#include "core/PaneExport.h"
 #include "reference/PaneCommands.h"
 #include "reference/ReadingToolBar.h"
 #include "reference/WindowPlacement.h"
@@ -143,7 +144,8 @@ frmComment::frmComment(QWidget* owner) : QWidget(owner, Qt::Window)
     splitter->addPane(QStringLiteral("Pane B"));
     splitter->addPane(QStringLiteral("Pane C"));
     splitter->pane(0)->setTwipsWidth(2400);
-    if (CanOpenFile(layoutFile())) splitter->LoadLayout(layoutFile());
+    const QString layoutFound = AppPaths::readableUserFile(QStringLiteral("comment.txt"));
+    if (CanOpenFile(layoutFound)) splitter->LoadLayout(layoutFound);
     splitter->pane(0)->setControl(Tree);
     splitter->pane(1)->setControl(rtfVerses);
     splitter->pane(2)->setControl(rtfMain);
@@ -161,7 +163,7 @@ frmComment::frmComment(QWidget* owner) : QWidget(owner, Qt::Window)
 
 frmComment::~frmComment() = default;
 
-QString frmComment::layoutFile() { return QDir(AppPaths::programFolder()).filePath(QStringLiteral("comment.txt")); }
+QString frmComment::layoutFile() { return AppPaths::userFile(QStringLiteral("comment.txt")); }
 
 void frmComment::giveUp()
 {
@@ -275,7 +277,7 @@ void frmComment::Toolbar1_ButtonClick(const QString& key)
 {
     try {
         if (key == QLatin1String("Save")) {
-            PaneCommands::savePane(rtfMain, *common);
+            PaneExport::save(rtfMain, *common);
         } else if (key == QLatin1String("Print")) {
             if (!common->ShowPrinter()) return;
             rtfMain->setText(rtfMain->Text() + QStringLiteral("\r\n\r\n") + QStringLiteral("Scrivela") + QLatin1Char(' ') +
@@ -284,7 +286,7 @@ void frmComment::Toolbar1_ButtonClick(const QString& key)
             rtfMain->SelPrint(common->printer());
             rtfMain->setSelLength(0);
         } else if (key == QLatin1String("email")) {
-            ReadingToolBar::sendEmail(this, rtfMain->Text());
+            SendEmail(rtfMain->Text(), this);
         } else if (key == QLatin1String("Copy")) {
             ReadingToolBar::sendShortcut(QApplication::focusWidget(), Qt::Key_C);
         } else if (key == QLatin1String("Paste")) {

@@ -51,7 +51,8 @@ public:
     StatusBar* StatusBar1;
     CommonDialog* common;
 
-    // The file of the splitter's layout: "comment.txt" in the program folder.
+    // The splitter's layout file as written: "comment.txt" in the user's data
+    // folder (read from there, or from the program folder where a user put one).
     static QString layoutFile();
 
 public slots:

@@ -1,11 +1,13 @@
 #include "reference/frmEaston.h"
 
 #include "core/DataFiles.h"
+#include "core/WebLinks.h"
 #include "platform/controls/DefaultButton.h"
 #include "platform/controls/StatusBar.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/services/CommonDialog.h"
 #include "platform/services/MessageService.h"
+#include "core/PaneExport.h"
 #include "reference/PaneCommands.h"
 #include "reference/ReadingToolBar.h"
 #include "reference/WindowPlacement.h"
@@ -161,7 +163,7 @@ void frmEaston::Toolbar1_ButtonClick(const QString& key)
 {
     try {
         if (key == QLatin1String("Save")) {
-            PaneCommands::savePane(txtDescription, *common);
+            PaneExport::save(txtDescription, *common);
         } else if (key == QLatin1String("Print")) {
             if (txtDescription->SelLength() == 0) {
                 MsgBox(QStringLiteral("Please highlight what you'd like to print. (Press CTRL+A to highlight all)."),
@@ -172,7 +174,7 @@ void frmEaston::Toolbar1_ButtonClick(const QString& key)
             if (common->ShowPrinter() && txtDescription->SelLength() > 0) txtDescription->SelPrint(common->printer());
             txtDescription->setSelLength(0);
         } else if (key == QLatin1String("email")) {
-            ReadingToolBar::sendEmail(this, txtDescription->Text());
+            SendEmail(txtDescription->Text(), this);
         } else if (key == QLatin1String("Copy")) {
             txtDescription->setFocus();
             ReadingToolBar::sendShortcut(txtDescription, Qt::Key_C);

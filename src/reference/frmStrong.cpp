@@ -2,6 +2,7 @@
 
 #include "core/DataFiles.h"
 #include "core/Globals.h"
+#include "core/WebLinks.h"
 #include "core/frmAddBibles.h"
 #include "platform/controls/DefaultButton.h"
 #include "platform/controls/StatusBar.h"
@@ -239,7 +240,7 @@ void frmStrong::Toolbar1_ButtonClick(const QString& key)
             if (common->ShowPrinter() && txtDescription->SelLength() > 0) txtDescription->SelPrint(common->printer());
             txtDescription->setSelLength(0);
         } else if (key == QLatin1String("email")) {
-            ReadingToolBar::sendEmail(this, txtDescription->Text());
+            SendEmail(txtDescription->Text(), this);
         } else if (key == QLatin1String("Copy")) {
             txtDescription->setFocus();
             ReadingToolBar::sendShortcut(txtDescription, Qt::Key_C);

@@ -1,5 +1,6 @@
 #include "reference/frmWordsDictionary.h"
 
+#include "core/WebLinks.h"
 #include "platform/controls/ItemChoice.h"
 #include "platform/controls/ListView.h"
 #include "platform/services/BusyPointer.h"
@@ -117,7 +118,7 @@ void frmWordsDictionary::Toolbar1_ButtonClick(const QString& key)
     if (key == QLatin1String("Copy"))
         copySelected();
     else if (key == QLatin1String("email"))
-        ReadingToolBar::sendEmail(this, txtFull->toPlainText());
+        SendEmail(txtFull->toPlainText(), this);
     else if (key == QLatin1String("Exit"))
         close();
 }

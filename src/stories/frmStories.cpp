@@ -47,7 +47,7 @@ void place(QWidget* w, long left, long top, long width, long height)
     w->setGeometry(Twips::toPixels(left), Twips::toPixels(top), Twips::toPixels(width), Twips::toPixels(height));
 }
 
-QString gospelLayoutFile() { return QDir(AppPaths::programFolder()).filePath(QStringLiteral("gospel.txt")); }
+const QString kLayoutName = QStringLiteral("gospel.txt");
 }  // namespace
 
 QString frmStories::section() { return QStringLiteral("Story Browser and Comparison Tool"); }
@@ -157,7 +157,8 @@ void frmStories::Form_Load()
         m_fontSize = QString::number(numericValue(setting(QStringLiteral("FontSize"), QStringLiteral("1"))));
     });
     skipFailure([&] {
-        if (CanOpenFile(gospelLayoutFile())) splitter->LoadLayout(gospelLayoutFile());
+        const QString layout = AppPaths::readableUserFile(kLayoutName);
+        if (CanOpenFile(layout)) splitter->LoadLayout(layout);
     });
     skipFailure([&] {
         if (!splitter->pane(QStringLiteral("tree"))) splitter->addPane(QStringLiteral("tree"));
@@ -410,5 +411,5 @@ void frmStories::Form_Unload()
     skipFailure([&] { save(QStringLiteral("tabstories"), QString::number(tabStories->currentIndex())); });
     skipFailure([&] { save(QStringLiteral("FontName"), m_fontName); });
     skipFailure([&] { save(QStringLiteral("FontSize"), m_fontSize); });
-    skipFailure([&] { splitter->SaveLayout(gospelLayoutFile()); });
+    skipFailure([&] { splitter->SaveLayout(AppPaths::userFile(kLayoutName)); });
 }

@@ -2,6 +2,7 @@
 
 #include "core/BibleVerses.h"
 #include "core/Globals.h"
+#include "core/PaneExport.h"
 #include "core/NumericValue.h"
 #include "core/objDatabase.h"
 #include "platform/controls/ListView.h"
@@ -210,7 +211,8 @@ void frmNotesSearch::cmdSave_Click()
     common->Flags = cdlOFNOverwritePrompt | cdlOFNHideReadOnly;
     common->FileName.clear();
     if (!common->ShowSave() || common->FileName.isEmpty()) return;
-    NotesExport::write(common->FileName, NoteTitles, NoteTexts);
+    if (!NotesExport::write(common->FileName, NoteTitles, NoteTexts))
+        PaneExport::reportFailure(common->FileName, QStringLiteral("The notes"));
 }
 
 void frmNotesSearch::cmdExit_Click() { close(); }

@@ -152,7 +152,7 @@ frmOrganize::frmOrganize(QWidget* owner) : QWidget(owner, Qt::Window)
 
 frmOrganize::~frmOrganize() = default;
 
-QString frmOrganize::layoutFile() { return AppPaths::programFolder() + QStringLiteral("/organize.txt"); }
+QString frmOrganize::layoutFile() { return AppPaths::userFile(QStringLiteral("organize.txt")); }
 
 void frmOrganize::Form_Load()
 {
@@ -167,7 +167,8 @@ void frmOrganize::Form_Load()
     placeWindow();
     // 5. Without a layout of its own the panes get their designed widths
     // when the window first shows (they need its size).
-    m_designedPanes = !(CanOpenFile(layoutFile()) && splitter->LoadLayout(layoutFile()));
+    const QString layout = AppPaths::readableUserFile(QStringLiteral("organize.txt"));
+    m_designedPanes = !(CanOpenFile(layout) && splitter->LoadLayout(layout));
     // 6. A layout of another shape would leave a pane without its control.
     if (splitter->count() != 3) {
         for (SplitterPane* p : splitter->panes()) splitter->removePane(p->key());

@@ -4,6 +4,7 @@
 #include "core/DataFiles.h"
 #include "core/Globals.h"
 #include "core/NumericValue.h"
+#include "core/PaneExport.h"
 #include "core/WebLinks.h"
 #include "core/objDatabase.h"
 #include "platform/controls/ImageList.h"
@@ -181,7 +182,7 @@ frmQuery::~frmQuery()
     if (!m_unloaded) Form_Unload();
 }
 
-QString frmQuery::layoutPath() const { return AppPaths::programFolder() + QStringLiteral("/query.txt"); }
+QString frmQuery::layoutPath() const { return AppPaths::userFile(QStringLiteral("query.txt")); }
 
 void frmQuery::Form_Load()
 {
@@ -216,7 +217,8 @@ void frmQuery::Form_Load()
 
     splitter->addPane(QStringLiteral("list"));
     splitter->addPane(QStringLiteral("preview"));
-    if (CanOpenFile(layoutPath())) splitter->LoadLayout(layoutPath());
+    const QString layout = AppPaths::readableUserFile(QStringLiteral("query.txt"));
+    if (CanOpenFile(layout)) splitter->LoadLayout(layout);
     if (SplitterPane* p = splitter->pane(0)) p->setControl(lstQuery);
     if (SplitterPane* p = splitter->pane(1)) p->setControl(rtfQuery);
 }
@@ -503,14 +505,12 @@ void frmQuery::SaveVerses()
         "Bible Loadable Query (*.qry)|*.qry|Microsoft Word (*.doc)|*.doc|Rich Text (*.rtf)|*.rtf|Plain Text (*.txt)|*.txt");
     common->FileName.clear();
     if (!common->ShowSave() || common->FileName.isEmpty()) return;
-    QString name = common->FileName;
-    // A name without an extension gets the dialog's default one.
-    if (QFileInfo(name).suffix().isEmpty()) name += QLatin1Char('.') + common->DefaultExt;
+    const QString name = common->FileName;
     const QString ending = name.right(4).toLower();
     if (ending == QLatin1String(".doc") || ending == QLatin1String(".rtf")) {
-        rtfQuery->SaveFile(name, rtfRTF);
+        if (!rtfQuery->SaveFile(name, rtfRTF)) PaneExport::reportFailure(name, QStringLiteral("The verses"));
     } else if (ending == QLatin1String(".txt")) {
-        rtfQuery->SaveFile(name, rtfText);
+        if (!rtfQuery->SaveFile(name, rtfText)) PaneExport::reportFailure(name, QStringLiteral("The verses"));
     } else if (ending == QLatin1String(".qry")) {
         SavedQuery query;
         for (int i = 0; i < 3; ++i) query.terms[i] = txtQuery[i]->text();

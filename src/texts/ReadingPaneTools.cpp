@@ -2,9 +2,6 @@
 
 #include "core/NumericValue.h"
 #include "platform/controls/ImageList.h"
-#include "platform/richtext/RichTextBox.h"
-#include "platform/services/CommonDialog.h"
-#include "platform/services/MessageService.h"
 #include "platform/services/SettingsStore.h"
 #include "platform/services/Twips.h"
 
@@ -30,24 +27,6 @@ void addButtons(QToolBar* bar, std::initializer_list<Button> buttons, const std:
         action->setData(key);
         QObject::connect(action, &QAction::triggered, bar, [onClick, key] { onClick(key); });
     }
-}
-
-void exportPane(RichTextBox* box, CommonDialog& dialog)
-{
-    dialog.Flags = cdlOFNOverwritePrompt | cdlOFNHideReadOnly;
-    dialog.FileName.clear();
-    if (!dialog.ShowSave() || dialog.FileName.isEmpty()) return;
-    const QString name = dialog.FileName;
-    const QString ending = name.right(4).toLower();
-    bool written = true;
-    if (ending == QLatin1String(".doc") || ending == QLatin1String(".wpd") || ending == QLatin1String(".rtf"))
-        written = box->SaveFile(name, rtfRTF);
-    else if (ending == QLatin1String(".txt"))
-        written = box->SaveFile(name, rtfText);
-    else
-        return;
-    if (!written)
-        MsgBox(QStringLiteral("The file \"%1\" could not be written.").arg(name), vbOKOnly + vbExclamation);
 }
 
 void sendControlKey(int key)

@@ -1,15 +1,13 @@
 #pragma once
 // What the reading windows of the comparison and the Apocrypha share: their
-// small tool bar of image buttons known by key, the export of a pane, the
-// Ctrl+C / Ctrl+V of the copy and paste buttons, and the window placement
-// kept in twips under four keys of "options".
+// small tool bar of image buttons known by key, the Ctrl+C / Ctrl+V of the
+// copy and paste buttons, and the window placement kept in twips under four
+// keys of "options". Their "Save" is the pane export of PaneExport.
 #include <QString>
 #include <functional>
 
-class CommonDialog;
 class QToolBar;
 class QWidget;
-class RichTextBox;
 
 namespace ReadingPaneTools {
 
@@ -20,12 +18,6 @@ struct Button {
 };
 // Adds the buttons to the bar; a click calls onClick with the key.
 void addButtons(QToolBar* bar, std::initializer_list<Button> buttons, const std::function<void(const QString&)>& onClick);
-
-// The export of a reading pane: the save dialog (its title, extension,
-// folder and filter set by the caller; flags 6); ".doc", ".wpd" and ".rtf"
-// save RTF, ".txt" plain text, any other ending nothing. A file that can't
-// be written is said so in an exclamation box.
-void exportPane(RichTextBox* box, CommonDialog& dialog);
 
 // Ctrl+key sent to the focused control of the program.
 void sendControlKey(int key);

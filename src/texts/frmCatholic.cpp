@@ -17,6 +17,7 @@
 #include "platform/services/SettingsStore.h"
 #include "platform/services/Twips.h"
 #include "texts/ReadingPaneTools.h"
+#include "core/PaneExport.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -152,7 +153,7 @@ frmCatholic* frmCatholic::create(QWidget* owner)
     return nullptr;
 }
 
-QString frmCatholic::splitterFile() { return QDir(AppPaths::programFolder()).filePath(QStringLiteral("catholic.txt")); }
+QString frmCatholic::splitterFile() { return AppPaths::userFile(QStringLiteral("catholic.txt")); }
 
 void frmCatholic::Form_Load()
 {
@@ -175,7 +176,8 @@ void frmCatholic::Form_Load()
                vbOKOnly + vbExclamation);
         return;
     }
-    if (CanOpenFile(splitterFile())) m_layoutLoaded = splitter->LoadLayout(splitterFile());
+    const QString layout = AppPaths::readableUserFile(QStringLiteral("catholic.txt"));
+    if (CanOpenFile(layout)) m_layoutLoaded = splitter->LoadLayout(layout);
     if (splitter->count() < 2) {
         splitter->addPane(QStringLiteral("Tree"));
         splitter->addPane(QStringLiteral("Query"));
@@ -367,7 +369,7 @@ void frmCatholic::Toolbar1_ButtonClick(const QString& key)
     } else if (k == QLatin1String("exit")) {
         close();
     } else if (k == QLatin1String("save")) {
-        ReadingPaneTools::exportPane(rtfQuery, *common);
+        PaneExport::save(rtfQuery, *common);
     } else if (k == QLatin1String("print")) {
         if (rtfQuery->SelLength() == 0) {
             MsgBox(QStringLiteral("Please highlight what you'd like to print."), vbOKOnly + vbInformation);

@@ -19,6 +19,7 @@
 #include "platform/services/Twips.h"
 #include "platform/services/WindowActivation.h"
 #include "texts/ReadingPaneTools.h"
+#include "core/PaneExport.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -142,7 +143,7 @@ frmCompare::frmCompare(QWidget* owner) : QDialog(owner), common(std::make_unique
 
 frmCompare::~frmCompare() { Form_Unload(); }
 
-QString frmCompare::splitterFile() { return QDir(AppPaths::programFolder()).filePath(QStringLiteral("compare.txt")); }
+QString frmCompare::splitterFile() { return AppPaths::userFile(QStringLiteral("compare.txt")); }
 
 int frmCompare::topBible() const { return m_topEntry; }
 int frmCompare::bottomBible() const { return m_bottomEntry; }
@@ -190,7 +191,8 @@ void frmCompare::Form_Load()
     }
 
     QApplication::processEvents();
-    if (CanOpenFile(splitterFile())) m_layoutLoaded = splitter->LoadLayout(splitterFile());
+    const QString layout = AppPaths::readableUserFile(QStringLiteral("compare.txt"));
+    if (CanOpenFile(layout)) m_layoutLoaded = splitter->LoadLayout(layout);
     if (splitter->count() < 3) {
         splitter->addPane(QStringLiteral("Tree"));
         splitter->addPane(QStringLiteral("Top"));
@@ -367,7 +369,7 @@ void frmCompare::Toolbar1_ButtonClick(const QString& key)
         close();
         frmAddBibles::showAddOns(owner, false);
     } else if (k == QLatin1String("save")) {
-        ReadingPaneTools::exportPane(rtfTop, *common);
+        PaneExport::save(rtfTop, *common);
     } else if (k == QLatin1String("print")) {
         printSelections();
     } else if (k == QLatin1String("copy")) {

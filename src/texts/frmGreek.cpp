@@ -3,6 +3,7 @@
 #include "core/BibleVerses.h"
 #include "core/DataFiles.h"
 #include "core/Globals.h"
+#include "core/PaneExport.h"
 #include "core/RtfText.h"
 #include "core/frmAddBibles.h"
 #include "core/objDatabase.h"
@@ -39,7 +40,7 @@
 namespace {
 const QString kOptions = QStringLiteral("options");
 
-QString layoutFile() { return QDir(AppPaths::programFolder()).filePath(QStringLiteral("greek.txt")); }
+const QString kLayoutName = QStringLiteral("greek.txt");
 
 double settingNumber(const QString& key, const QString& defaultValue)
 {
@@ -188,7 +189,8 @@ void frmGreek::Form_Load()
     }
     PopulateTree();
     QApplication::processEvents();
-    if (CanOpenFile(layoutFile())) splitter->LoadLayout(layoutFile());
+    const QString layout = AppPaths::readableUserFile(kLayoutName);
+    if (CanOpenFile(layout)) splitter->LoadLayout(layout);
     QWidget* controls[] = {tree, rtfMain, rtfNormal};
     for (int i = 0; i < 3; ++i)
         if (SplitterPane* pane = splitter->pane(i)) pane->setControl(controls[i]);
@@ -380,14 +382,7 @@ void frmGreek::Toolbar1_ButtonClick(const QString& key)
             common->DialogTitle = QStringLiteral("Save Greek Text As (Export)");
             common->Filter = QStringLiteral("Microsoft Word (*.doc)|*.doc|Plain Text (*.txt)|*.txt|WordPerfect (*.wpd)|*.wpd|Rich Text (*.rtf)|*.rtf");
             common->InitDir = AppPaths::map(QStringLiteral("c:\\my documents"));
-            common->FileName.clear();
-            if (!common->ShowSave() || common->FileName.isEmpty()) return;
-            const QString name = common->FileName;
-            const QString ending = name.right(4).toLower();
-            if (ending == QLatin1String(".doc") || ending == QLatin1String(".wpd") || ending == QLatin1String(".rtf"))
-                rtfMain->SaveFile(name, rtfRTF);
-            else if (ending == QLatin1String(".txt"))
-                rtfMain->SaveFile(name, rtfText);
+            PaneExport::save(rtfMain, *common);
         });
     } else if (is("Print")) {
         skipFailure([&] {
@@ -436,6 +431,6 @@ void frmGreek::Form_Unload()
         if (h > 1000) SaveSetting(kOptions, QStringLiteral("gMainHeight"), numberText(h));
     });
     skipFailure([&] { SaveSetting(kOptions, QStringLiteral("GreekFind"), txtFind->latinText()); });
-    skipFailure([&] { splitter->SaveLayout(layoutFile()); });
+    skipFailure([&] { splitter->SaveLayout(AppPaths::userFile(kLayoutName)); });
     skipFailure([&] { greek.reset(); });
 }

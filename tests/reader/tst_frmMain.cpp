@@ -10,6 +10,7 @@
 #include "core/objDatabase.h"
 #include "platform/controls/ActiveToolBar.h"
 #include "platform/services/AppPaths.h"
+#include "support/ReadOnlyFile.h"
 #include "platform/services/CommonDialog.h"
 #include "platform/help/HelpViewer.h"
 #include "platform/controls/KeyedSplitter.h"
@@ -330,13 +331,18 @@ private slots:
                  QStringList({QStringLiteral("ID_SearchVerses"), QStringLiteral("ID_Query")}));
     }
 
+    // The layout is kept in the user's data folder; the program folder,
+    // read-only, stays empty.
     void toolbarLayoutComesBack()
     {
+        ReadOnlyFile locked(fx->env().programFolder());
         frmMain* m = startReader();
         QVERIFY(m);
         QVERIFY(m->toolbar->setBarVisible(QStringLiteral("Tools"), false));
         m->close();
+        QCOMPARE(frmMain::layoutFile(), fx->env().cRoot() + QStringLiteral("/main.txt"));
         QVERIFY(QFileInfo::exists(frmMain::layoutFile()));
+        QVERIFY(QDir(fx->env().programFolder()).isEmpty());
         m = fx->start();
         QVERIFY(m);
         QVERIFY(!m->toolbar->isBarVisible(QStringLiteral("Tools")));

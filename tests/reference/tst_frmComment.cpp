@@ -9,8 +9,10 @@
 #include "core/frmAddBibles.h"
 #include "core/frmEmail.h"
 #include "core/objDatabase.h"
+#include "platform/controls/KeyedSplitter.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/services/CommonDialog.h"
+#include "support/ReadOnlyFile.h"
 #include "platform/services/SettingsStore.h"
 #include "platform/services/WindowActivation.h"
 #include "reader/WindowRegistry.h"
@@ -253,21 +255,28 @@ private slots:
     void closingSavesSettingsAndLayout()
     {
         QVERIFY(startReader());
+        // The program folder is only read.
+        ReadOnlyFile locked(fx->env().programFolder());
         SaveSetting(QStringLiteral("options"), QStringLiteral("cMainWidth"), QStringLiteral("9000"));
         frmComment* w = openWindow();
         QVERIFY(w);
         QCOMPARE(w->width(), 600);
         w->resize(720, 480);
         w->txtFind->setText(QStringLiteral("grace"));
+        QVERIFY(w->splitter->pane(0)->setTwipsWidth(2000));
+        const long paneWidth = w->splitter->pane(0)->twipsWidth();
         w->close();
         QCOMPARE(GetSetting(QStringLiteral("options"), QStringLiteral("cmainwidth")), QStringLiteral("10800"));
         QCOMPARE(GetSetting(QStringLiteral("options"), QStringLiteral("CommentFind")), QStringLiteral("grace"));
+        QCOMPARE(frmComment::layoutFile(), fx->env().cRoot() + QStringLiteral("/comment.txt"));
         QVERIFY(QFileInfo::exists(frmComment::layoutFile()));
+        QVERIFY(QDir(fx->env().programFolder()).isEmpty());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         frmComment* again = openWindow();
         QVERIFY(again);
         QCOMPARE(again->width(), 720);
         QCOMPARE(again->txtFind->text(), QStringLiteral("grace"));
+        QVERIFY(qAbs(again->splitter->pane(0)->twipsWidth() - paneWidth) <= 30);
     }
 
     void saveDialogProperties()
@@ -293,6 +302,33 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().startsWith("{\\rtf"));
+        QVERIFY(fx->env().messages().prompts().isEmpty());
+    }
+
+    // A bare name gets the dialog's "doc"; a folder in the file's place is
+    // told once, naming the file.
+    void saveAsTyped()
+    {
+        QVERIFY(startReader());
+        frmComment* w = openWindow();
+        QVERIFY(w);
+        const QString root = fx->env().root();
+        QString typed = root + QStringLiteral("/henry");
+        CommonDialog::setResponder([&](CommonDialog::Kind, CommonDialog& d) {
+            d.FileName = typed;
+            return true;
+        });
+        w->Toolbar1->click(QStringLiteral("Save"));
+        QVERIFY(QFileInfo(root + QStringLiteral("/henry.doc")).size() > 0);
+        QVERIFY(!QFileInfo::exists(typed));
+        QVERIFY(fx->env().messages().prompts().isEmpty());
+        typed = root + QStringLiteral("/taken.rtf");
+        QVERIFY(QDir().mkpath(typed));
+        w->Toolbar1->click(QStringLiteral("Save"));
+        CommonDialog::setResponder({});
+        QCOMPARE(fx->env().messages().prompts().size(), 1);
+        QVERIFY(fx->env().messages().prompts().front().contains(typed));
+        QVERIFY(QFileInfo(typed).isDir());
     }
 
     // No Bible open: the commentary shows, the verses stay empty.

@@ -173,6 +173,7 @@ private slots:
         QTest::newRow(".txt") << "article.txt" << "text";
         QTest::newRow(".xyz") << "article.xyz" << "";
         QTest::newRow("cancelled") << "" << "";
+        QTest::newRow("missing folder") << "gone/article.rtf" << "";
     }
     void save()
     {
@@ -189,7 +190,13 @@ private slots:
         auto w = openWindow();
         w->Toolbar1->click(QStringLiteral("Save"));
         QCOMPARE(flags, 6);
-        QVERIFY(m_env->messages().boxes().empty());
+        // only a file that could not be written is told, once, by its name
+        if (name.startsWith(QLatin1String("gone/"))) {
+            QCOMPARE(m_env->messages().prompts().size(), 1);
+            QVERIFY(m_env->messages().prompts().front().contains(path));
+        } else {
+            QVERIFY(m_env->messages().boxes().empty());
+        }
         QCOMPARE(!path.isEmpty() && QFile::exists(path), !written.isEmpty());
         if (written.isEmpty()) return;
         QFile file(path);

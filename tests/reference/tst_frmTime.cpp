@@ -189,6 +189,7 @@ private slots:
         QTest::newRow("doc, any case") << "entry.DOC" << "{\\rtf";
         QTest::newRow("txt") << "entry.txt" << "Date: 4004 BC\r\n\r\nCreation of all things";
         QTest::newRow("other ending") << "entry.htm" << "";
+        QTest::newRow("missing folder") << "gone/entry.rtf" << "";
     }
     void saveWritesThePaneByTheEnding()
     {
@@ -207,6 +208,10 @@ private slots:
         w->Toolbar->button("Save")->trigger();
         QCOMPARE(flags, 6);
         QFile file(path);
+        // only a file that could not be written is told, once, by its name
+        const bool told = name.startsWith(QLatin1String("gone/"));
+        QCOMPARE(m_env->messages().prompts().size(), told ? 1 : 0);
+        if (told) QVERIFY(m_env->messages().prompts().front().contains(path));
         if (starts.isEmpty()) {
             QVERIFY(!file.exists());
             return;

@@ -1,6 +1,7 @@
 // The story browser window driven as a user would, over a small
 // "stories.mdb" and two Bibles beside it.
 #include "stories/frmStories.h"
+#include "support/ReadOnlyFile.h"
 
 #include "StoriesFixture.h"
 #include "platform/controls/KeyedSplitter.h"
@@ -395,6 +396,8 @@ private slots:
     void closingSavesTheSettings()
     {
         SaveSetting(frmStories::section(), "FontSize", "12abc");
+        // The program folder is only read.
+        ReadOnlyFile locked(m_env->programFolder());
         frmStories* w = open();
         pickBible(w, 1);
         clickNode(w, "child8");
@@ -410,7 +413,8 @@ private slots:
         QCOMPARE(stored("FontName"), QString("Tahoma"));
         QCOMPARE(stored("FontSize"), QString("12"));
         for (const char* key : {"left", "top", "width", "height"}) QVERIFY2(stored(key).toInt() > 0, key);
-        QVERIFY(QFile::exists(m_env->programFolder() + "/gospel.txt"));
+        QVERIFY(QFile::exists(m_env->cRoot() + "/gospel.txt"));
+        QVERIFY(QDir(m_env->programFolder()).isEmpty());
     }
 
     // The tab and the splitter follow the window's size; below 1900 twips

@@ -3,7 +3,6 @@
 if(SCRIVELA_BUILD_TOOLS)
   set(ORGANIZER_TEST_SUPPORT
     ${CMAKE_CURRENT_LIST_DIR}/OrganizerFixture.h ${CMAKE_CURRENT_LIST_DIR}/OrganizerFixture.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ReadOnlyFile.h ${CMAKE_CURRENT_LIST_DIR}/ReadOnlyFile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../data/DbQuery.h ${CMAKE_CURRENT_LIST_DIR}/../data/DbQuery.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../reader/MainWindowFixture.h ${CMAKE_CURRENT_LIST_DIR}/../reader/MainWindowFixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../core/WholeBibleFixture.h ${CMAKE_CURRENT_LIST_DIR}/../core/WholeBibleFixture.cpp)

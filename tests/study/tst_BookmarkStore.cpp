@@ -2,7 +2,7 @@
 // exactly, every change committed at once, and a group deleted with its
 // bookmarks in one transaction.
 #include "DbQuery.h"
-#include "ReadOnlyFile.h"
+#include "support/ReadOnlyFile.h"
 #include "UtilsFile.h"
 #include "support/BibleFileWriter.h"
 #include "support/TestEnv.h"

@@ -264,11 +264,27 @@ void tst_frmNotesSearch::anExportThatFailsOrIsCancelled()
         QCOMPARE(cancel.shown, 1);
     }
     QCOMPARE(QDir(f.env.documentsFolder()).entryList(QDir::Files), QStringList());
+    QVERIFY(f.env.messages().boxes().empty());  // a cancel ends silently
+    // A file that can't be written is said once, naming it and the reason.
+    const QString nowherePath = f.env.documentsFolder() + QStringLiteral("/no such folder/notes.txt");
     {
-        SaveDialog nowhere(f.env.documentsFolder() + QStringLiteral("/no such folder/notes.txt"));
+        SaveDialog nowhere(nowherePath);
         s.cmdSave->click();
     }
-    QVERIFY(f.env.messages().boxes().empty());  // both end silently
+    QCOMPARE(f.env.messages().prompts(),
+             QStringList{QStringLiteral("The notes could not be saved to \"%1\". The folder \"%2\" does not exist.")
+                             .arg(nowherePath, f.env.documentsFolder() + QStringLiteral("/no such folder"))});
+    QCOMPARE(f.env.messages().boxes().front().icon(), int(vbExclamation));
+    QCOMPARE(QDir(f.env.documentsFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    f.env.messages().clear();
+    // A name typed without an extension gets the dialog's "doc".
+    {
+        SaveDialog bare(f.env.documentsFolder() + QStringLiteral("/mynotes"));
+        s.cmdSave->click();
+    }
+    QCOMPARE(QDir(f.env.documentsFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("mynotes.doc")});
+    QCOMPARE(fileBytes(f.env.documentsFolder() + QStringLiteral("/mynotes.doc")), QByteArray("Genesis 1:1\r\n   abc \r\n\r\n"));
+    QVERIFY(f.env.messages().boxes().empty());
     // A file that can't be written leaves an earlier one as it stood.
     const QString earlier = f.env.documentsFolder() + QStringLiteral("/earlier.txt");
     {

@@ -5,7 +5,7 @@
 // drop that survives the program being killed.
 #include "DbQuery.h"
 #include "OrganizerFixture.h"
-#include "ReadOnlyFile.h"
+#include "support/ReadOnlyFile.h"
 #include "core/Globals.h"
 #include "core/objDatabase.h"
 #include "platform/controls/KeyedSplitter.h"
@@ -13,6 +13,7 @@
 #include "platform/controls/StatusBar.h"
 #include "platform/controls/TreeView.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/services/AppPaths.h"
 #include "platform/services/SettingsStore.h"
 #include "platform/services/Twips.h"
 #include "reader/WindowRegistry.h"
@@ -756,6 +757,8 @@ void tst_frmOrganize::placementAndLayout()
     OrganizerFixture f(OrganizerFixture::Bible::Fixture);
     QVERIFY(f.makeUtils());
     QVERIFY(f.start());
+    // The program folder is only read.
+    ReadOnlyFile locked(AppPaths::programFolder());
     // Defaults, then what was saved.
     QPointer<frmOrganize> w = f.open();
     QVERIFY(w);
@@ -783,6 +786,8 @@ void tst_frmOrganize::placementAndLayout()
     QCOMPARE(w->pos(), QPoint(Twips::toPixels(600), Twips::toPixels(450)));
     QCOMPARE(w->splitter->pane(0)->twipsWidth(), paneWidth);
     QCOMPARE(w->splitter->pane(2)->control(), w->treeOrganize);
+    QCOMPARE(frmOrganize::layoutFile(), AppPaths::cRoot() + QStringLiteral("/organize.txt"));
+    QVERIFY(QDir(AppPaths::programFolder()).isEmpty());
 
     // Closed maximised: the placement saved before stays, the layout is saved.
     w->splitter->pane(0)->setTwipsWidth(1500);

@@ -13,6 +13,7 @@
 #include "platform/controls/StatusBar.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/services/AppPaths.h"
+#include "support/ReadOnlyFile.h"
 #include "platform/services/CommonDialog.h"
 #include "platform/services/MessageService.h"
 #include "platform/services/SettingsStore.h"
@@ -33,6 +34,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolBar>
+#include <QDir>
 #include <QtTest>
 #include <sqlite3.h>
 
@@ -458,6 +460,14 @@ private slots:
         QTest::newRow("save qry to a missing folder") << "save" << true << "no/such/x.qry"
                                                       << "Unable to save Query."
                                                       << "";
+        // %1 stands for the documents folder
+        QTest::newRow("save rtf to a missing folder")
+            << "save" << true << "no/such/x.rtf"
+            << "The verses could not be saved to \"%1/no/such/x.rtf\". The folder \"%1/no/such\" does not exist."
+            << "";
+        QTest::newRow("save txt where a folder stands") << "save" << true << "taken.txt"
+            << "The verses could not be saved to \"%1/taken.txt\". A folder of that name stands where the file should be."
+            << "";
         QTest::newRow("print empty preview") << "print" << false << ""
                                              << "Please first search for some text. There is nothing to print."
                                              << "";
@@ -490,13 +500,15 @@ private slots:
             QCOMPARE(q.rtfQuery->Text(),
                      file.endsWith(QLatin1String(".rtf")) ? QStringLiteral("loaded text") : QString());
         } else if (action == QLatin1String("save")) {
+            QVERIFY(QDir().mkpath(docs("taken.txt")));
             q.SaveVerses();
         } else {
             if (file == QLatin1String("select")) q.rtfQuery->selectAll();
             q.PrintVerses();
             QCOMPARE(q.rtfQuery->SelLength() > 0, file == QLatin1String("select"));
         }
-        QCOMPARE(prompts(), message.isEmpty() ? QStringList{} : QStringList{message});
+        const QString folder = fx->reader().env().documentsFolder();
+        QCOMPARE(prompts(), message.isEmpty() ? QStringList{} : QStringList{message.contains(QLatin1String("%1")) ? message.arg(folder) : message});
         if (!written.isEmpty()) {
             const QByteArray bytes = readBytes(docs(written.toUtf8().constData()));
             if (written.endsWith(QLatin1String(".txt")))
@@ -513,6 +525,8 @@ private slots:
         SaveSetting(QStringLiteral("query"), QStringLiteral("text0"), QStringLiteral("grace"));
         SaveSetting(QStringLiteral("query"), QStringLiteral("andor1"), QStringLiteral("1"));
         SaveSetting(QStringLiteral("query"), QStringLiteral("Book"), QStringLiteral("1"));
+        // The program folder is only read.
+        ReadOnlyFile locked(AppPaths::programFolder());
         long paneHeight = 0;
         {
             frmQuery q;
@@ -541,13 +555,15 @@ private slots:
         QCOMPARE(setting("andor0"), QStringLiteral("1"));
         QCOMPARE(setting("andor1"), QStringLiteral("1"));
         QCOMPARE(setting("Book"), QStringLiteral("2"));
-        QVERIFY(QFile::exists(AppPaths::programFolder() + QStringLiteral("/query.txt")));
+        QVERIFY(QFile::exists(AppPaths::cRoot() + QStringLiteral("/query.txt")));
+        QVERIFY(QDir(AppPaths::programFolder()).isEmpty());
 
         frmQuery again;
         showWindow(again);
         QVERIFY(qAbs(again.splitter->pane(0)->twipsHeight() - paneHeight) <= 30);
         QCOMPARE(again.splitter->pane(0)->control(), static_cast<QWidget*>(again.lstQuery));
         QCOMPARE(again.splitter->pane(1)->control(), static_cast<QWidget*>(again.rtfQuery));
+        QVERIFY(QDir(AppPaths::programFolder()).isEmpty());
     }
 
     // Opened by the main window's tool; closed by its Exit button (key
@@ -589,10 +605,10 @@ private slots:
         QPointer<frmQuery> q = qobject_cast<frmQuery*>(WindowRegistry::openWindow(QStringLiteral("ID_Query")));
         QVERIFY(q);
         q->txtQuery[2]->setText(QStringLiteral("at exit"));
-        QFile::remove(AppPaths::programFolder() + QStringLiteral("/query.txt"));
+        QFile::remove(AppPaths::cRoot() + QStringLiteral("/query.txt"));
         m->close();
         QCOMPARE(setting("text2"), QStringLiteral("at exit"));
-        QVERIFY(QFile::exists(AppPaths::programFolder() + QStringLiteral("/query.txt")));
+        QVERIFY(QFile::exists(AppPaths::cRoot() + QStringLiteral("/query.txt")));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!q);
     }

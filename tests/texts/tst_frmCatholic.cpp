@@ -3,12 +3,19 @@
 #include "TextsFixture.h"
 #include "core/Globals.h"
 #include "core/frmAddBibles.h"
+#include "platform/controls/KeyedSplitter.h"
 #include "platform/controls/StatusBar.h"
 #include "platform/controls/TreeView.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/services/CommonDialog.h"
 #include "platform/services/SettingsStore.h"
 #include "support/UserInput.h"
 #include "texts/frmCatholic.h"
+#include "support/ReadOnlyFile.h"
+
+#include <QAction>
+#include <QDir>
+#include <QToolBar>
 
 #include <QApplication>
 #include <QComboBox>
@@ -304,6 +311,85 @@ private slots:
         QVERIFY(window->txtQuery[0]->text().isEmpty());
         window->cmdFind_Click();
         QCOMPARE(boxes().prompts(), QStringList{QStringLiteral("Please enter some text to search for in at least the first text box.")});
+    }
+
+    // The Save button with the name as the user types it: a bare name gets
+    // the dialog's "doc"; a file that can't be written is said once, naming
+    // it; an unknown ending writes nothing and says nothing.
+    void saveAsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("no extension") << "toppane" << "toppane.doc" << false;
+        QTest::newRow("text") << "toppane.txt" << "toppane.txt" << false;
+        QTest::newRow("unknown extension") << "toppane.abc" << "" << false;
+        QTest::newRow("missing folder") << "gone/toppane" << "" << true;
+    }
+    void saveAsTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QFETCH(bool, told);
+        QVERIFY(fx->installApocrypha({{1, 1, 1, 1, QStringLiteral("In the beginning of the book")}}));
+        window = frmCatholic::create(nullptr);
+        QVERIFY(window);
+        window->show();
+        const QString docs = fx->env().documentsFolder();
+        CommonDialog::setResponder([&](CommonDialog::Kind kind, CommonDialog& d) {
+            d.FileName = docs + u'/' + typed;
+            return kind == CommonDialog::Kind::Save;
+        });
+        window->Toolbar1->findChild<QAction*>(QStringLiteral("Save"))->trigger();
+        CommonDialog::setResponder({});
+        QCOMPARE(QDir(docs).entryList(QDir::Files | QDir::Hidden), written.isEmpty() ? QStringList() : QStringList{written});
+        if (!written.isEmpty()) QVERIFY(QFileInfo(docs + u'/' + written).size() > 0);
+        QCOMPARE(boxes().prompts().size(), told ? 1 : 0);
+        if (told) QVERIFY2(boxes().prompts().front().contains(docs + QStringLiteral("/gone/toppane.doc")), qPrintable(boxes().prompts().front()));
+    }
+    // Without a documents folder the dialog starts in the home folder, the
+    // name box empty.
+    void saveStartsInAFolderThatExists()
+    {
+        QVERIFY(QDir(fx->env().documentsFolder()).removeRecursively());
+        QVERIFY(fx->installApocrypha({{1, 1, 1, 1, QStringLiteral("In the beginning of the book")}}));
+        window = frmCatholic::create(nullptr);
+        QVERIFY(window);
+        window->show();
+        QString folder, name = QStringLiteral("unset");
+        CommonDialog::setResponder([&](CommonDialog::Kind, CommonDialog& d) {
+            folder = d.InitDir;
+            name = d.FileName;
+            return false;
+        });
+        window->Toolbar1->findChild<QAction*>(QStringLiteral("Save"))->trigger();
+        CommonDialog::setResponder({});
+        QCOMPARE(folder, QDir::homePath());
+        QCOMPARE(name, QString());
+        QVERIFY(boxes().prompts().isEmpty());
+    }
+    // The layout goes to the user's data folder and comes back from there;
+    // the program folder, read-only, stays empty.
+    void layoutKeptOutsideTheProgramFolder()
+    {
+        QVERIFY(fx->installApocrypha({{1, 1, 1, 1, QStringLiteral("In the beginning of the book")}}));
+        ReadOnlyFile locked(fx->env().programFolder());
+        window = frmCatholic::create(nullptr);
+        QVERIFY(window);
+        window->show();
+        const long width = window->splitter->pane(0)->twipsWidth() + 600;
+        window->splitter->pane(0)->setTwipsWidth(width);
+        QVERIFY(qAbs(window->splitter->pane(0)->twipsWidth() - width) <= 30);
+        window->close();
+        delete window;
+        QVERIFY(QFileInfo::exists(fx->env().cRoot() + QStringLiteral("/catholic.txt")));
+        QVERIFY(QDir(fx->env().programFolder()).isEmpty());
+        window = frmCatholic::create(nullptr);
+        QVERIFY(window);
+        window->show();
+        QVERIFY2(qAbs(window->splitter->pane(0)->twipsWidth() - width) <= 30,
+                 qPrintable(QString::number(window->splitter->pane(0)->twipsWidth())));
+        QVERIFY(QDir(fx->env().programFolder()).isEmpty());
     }
 
     void refusedPatternAndSigns()

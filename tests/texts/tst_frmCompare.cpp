@@ -15,6 +15,11 @@
 #include "texts/TextsWindows.h"
 #include "support/UserInput.h"
 #include "texts/frmCompare.h"
+#include "support/ReadOnlyFile.h"
+
+#include <QAction>
+#include <QDir>
+#include <QToolBar>
 
 #include <QComboBox>
 #include <QFile>
@@ -370,6 +375,12 @@ private slots:
         name = docs + QStringLiteral("/top.xyz");
         window->Toolbar1_ButtonClick(QStringLiteral("Save"));
         QVERIFY(!QFileInfo::exists(name));
+        // A name typed without an extension gets the dialog's "doc".
+        name = docs + QStringLiteral("/toppane");
+        window->Toolbar1->findChild<QAction*>(QStringLiteral("Save"))->trigger();
+        QVERIFY(QFileInfo(docs + QStringLiteral("/toppane.doc")).size() > 0);
+        QVERIFY(!QFileInfo::exists(name));
+        QVERIFY(boxes().prompts().isEmpty());
         name = docs + QStringLiteral("/no such folder/top.doc");
         window->Toolbar1_ButtonClick(QStringLiteral("Save"));
         CommonDialog::setResponder({});
@@ -383,6 +394,27 @@ private slots:
         QVERIFY(!window || !window->isVisible());
         QCOMPARE(GetSetting(QStringLiteral("options"), QStringLiteral("CompareFind")), QStringLiteral("kept"));
         QVERIFY(QFileInfo::exists(frmCompare::splitterFile()));
+    }
+
+    // The layout goes to the user's data folder and comes back from there;
+    // the program folder, read-only, stays empty.
+    void layoutKeptOutsideTheProgramFolder()
+    {
+        QVERIFY(fx->installBible(QStringLiteral("kjv.mdb"), QStringLiteral("KJV small"), smallBible("K", false)));
+        QVERIFY(fx->startGlobals(QStringLiteral("kjv.mdb"), 1, 1));
+        ReadOnlyFile locked(fx->env().programFolder());
+        open();
+        const long width = window->splitter->pane(0)->twipsWidth() / 2;
+        QVERIFY(window->splitter->pane(0)->setTwipsWidth(width));
+        QVERIFY(qAbs(window->splitter->pane(0)->twipsWidth() - width) <= 30);
+        window->close();
+        delete window;
+        QVERIFY(QFileInfo::exists(fx->env().cRoot() + QStringLiteral("/compare.txt")));
+        QVERIFY(QDir(fx->env().programFolder()).isEmpty());
+        open();
+        QVERIFY2(qAbs(window->splitter->pane(0)->twipsWidth() - width) <= 30,
+                 qPrintable(QString::number(window->splitter->pane(0)->twipsWidth())));
+        QVERIFY(QDir(fx->env().programFolder()).isEmpty());
     }
 };
 

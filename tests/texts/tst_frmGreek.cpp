@@ -13,6 +13,7 @@
 #include "platform/controls/TreeView.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/services/CommonDialog.h"
+#include "support/ReadOnlyFile.h"
 #include "platform/services/SettingsStore.h"
 #include "platform/services/Shell.h"
 #include "platform/services/WindowActivation.h"
@@ -326,17 +327,21 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("written");  // "rtf", "text" or ""
-        QTest::newRow("doc") << "x.doc" << "rtf";
-        QTest::newRow("wpd") << "x.wpd" << "rtf";
-        QTest::newRow("RTF") << "x.RTF" << "rtf";
-        QTest::newRow("TXT") << "x.TXT" << "text";
-        QTest::newRow("pdf") << "x.pdf" << "";
-        QTest::newRow("cancelled") << "" << "";
+        QTest::addColumn<QString>("saved");    // the file written, by its name
+        QTest::newRow("doc") << "x.doc" << "rtf" << "x.doc";
+        QTest::newRow("typed without extension") << "x" << "rtf" << "x.doc";
+        QTest::newRow("wpd") << "x.wpd" << "rtf" << "x.wpd";
+        QTest::newRow("RTF") << "x.RTF" << "rtf" << "x.RTF";
+        QTest::newRow("TXT") << "x.TXT" << "text" << "x.TXT";
+        QTest::newRow("pdf") << "x.pdf" << "" << "";
+        QTest::newRow("missing folder") << "gone/x.txt" << "" << "";
+        QTest::newRow("cancelled") << "" << "" << "";
     }
     void save()
     {
         QFETCH(QString, name);
         QFETCH(QString, written);
+        QFETCH(QString, saved);
         start(1, 1);
         frmGreek* w = openWindow();
         const QString path = name.isEmpty() ? QString() : m_env->documentsFolder() + u'/' + name;
@@ -355,10 +360,19 @@ private slots:
         QCOMPARE(seen.DefaultExt, QStringLiteral("doc"));
         QCOMPARE(seen.Filter, QStringLiteral("Microsoft Word (*.doc)|*.doc|Plain Text (*.txt)|*.txt|WordPerfect (*.wpd)|*.wpd|Rich Text (*.rtf)|*.rtf"));
         QCOMPARE(seen.Flags, 6);
+        if (name.startsWith(QLatin1String("gone/"))) {
+            // said once, naming the file; nothing written
+            QCOMPARE(m_env->messages().prompts().size(), 1);
+            QVERIFY(m_env->messages().prompts().front().contains(path));
+            QVERIFY(!QFileInfo::exists(path));
+            return;
+        }
         QVERIFY(m_env->messages().prompts().isEmpty());
-        QCOMPARE(!path.isEmpty() && QFile::exists(path), !written.isEmpty());
+        QCOMPARE(QDir(m_env->documentsFolder()).entryList(QDir::Files | QDir::Hidden),
+                 saved.isEmpty() ? QStringList() : QStringList{saved});
         if (written.isEmpty()) return;
-        QFile f(path);
+        const QString file = m_env->documentsFolder() + u'/' + saved;
+        QFile f(file);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QString content = QString::fromUtf8(f.readAll());
         if (written == QLatin1String("rtf")) {
@@ -436,13 +450,16 @@ private slots:
     void unloadSavesSearchTextAndLayout()
     {
         start(1, 1);
+        // The program folder is only read.
+        ReadOnlyFile locked(m_env->programFolder());
         frmGreek* w = openWindow();
         w->txtFind->setLatinText(QStringLiteral("logos"));
         w->move(300, 300);
         w->resize(700, 500);
         w->button(QStringLiteral("Delete"))->trigger();
         QCOMPARE(GetSetting(QStringLiteral("options"), QStringLiteral("GreekFind")), QStringLiteral("logos"));
-        QVERIFY(QFile::exists(m_env->programFolder() + QStringLiteral("/greek.txt")));
+        QVERIFY(QFile::exists(m_env->cRoot() + QStringLiteral("/greek.txt")));
+        QVERIFY(QDir(m_env->programFolder()).isEmpty());
         QVERIFY(GetSetting(QStringLiteral("options"), QStringLiteral("gMainWidth")).toLong() > 1000);
         QVERIFY(GetSetting(QStringLiteral("options"), QStringLiteral("gMaintop")).toLong() > 100);
     }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -35,14 +36,35 @@ QString AppPaths::programFolder()
 
 QString AppPaths::documentsFolder()
 {
-    if (!g_documents.isEmpty()) return g_documents;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documents = !g_documents.isEmpty()
+                                  ? g_documents
+                                  : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // A dialog started in a missing folder lands elsewhere with the folder's
+    // name typed as the file name; the home folder always exists.
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+    return QDir::homePath();
 }
 
 QString AppPaths::dataHome()
 {
     if (!g_dataHome.isEmpty()) return g_dataHome;
     return withoutTrailingSlash(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+}
+
+QString AppPaths::userFile(const QString& name)
+{
+    const QString folder = cRoot();
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(name);
+}
+
+QString AppPaths::readableUserFile(const QString& name)
+{
+    const QString own = QDir(cRoot()).filePath(name);
+    if (QFileInfo(own).isFile()) return own;
+    const QString program = QDir(programFolder()).filePath(name);
+    if (QFileInfo(program).isFile()) return program;
+    return userFile(name);
 }
 
 void AppPaths::setCRoot(const QString& f) { g_c = withoutTrailingSlash(f); }

@@ -1,8 +1,10 @@
 #include "platform/services/CommonDialog.h"
 
 #include "platform/help/HelpViewer.h"
+#include "platform/services/AppPaths.h"
 
 #include <QColorDialog>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QPrintDialog>
@@ -27,6 +29,14 @@ QString qtFilter(const QString& filter, int index, QString* selected)
     }
     return out.join(QStringLiteral(";;"));
 }
+
+// "doc" from "doc", ".doc" or " .doc "
+QString bareExtension(const QString& ext)
+{
+    QString e = ext.trimmed();
+    while (e.startsWith(QLatin1Char('.'))) e.remove(0, 1);
+    return e;
+}
 }  // namespace
 
 CommonDialog::CommonDialog(QWidget* owner) : m_owner(owner) {}
@@ -43,21 +53,44 @@ QPrinter* CommonDialog::printer()
     return m_printer.get();
 }
 
+QString CommonDialog::withDefaultExtension(const QString& name, const QString& defaultExt)
+{
+    const QString ext = bareExtension(defaultExt);
+    if (name.isEmpty() || ext.isEmpty()) return name;
+    const QFileInfo info(name);
+    if (info.fileName().isEmpty() || !info.suffix().isEmpty()) return name;
+    QString base = name;
+    if (base.endsWith(QLatin1Char('.'))) base.chop(1);  // "name." is typed as "name"
+    return base + QLatin1Char('.') + ext;
+}
+
+QString CommonDialog::startFolder() const
+{
+    if (!InitDir.isEmpty() && QFileInfo(InitDir).isDir()) return InitDir;
+    return AppPaths::documentsFolder();
+}
+
 bool CommonDialog::ShowSave()
 {
     if (g_responder) {
         bool ok = g_responder(Kind::Save, *this);
         if (!ok) FileName.clear();
+        FileName = withDefaultExtension(FileName, DefaultExt);
         return ok;
     }
     QString selected;
     QString f = qtFilter(Filter, FilterIndex, &selected);
-    QFileDialog::Options opts;
-    if (!(Flags & cdlOFNOverwritePrompt)) opts |= QFileDialog::DontConfirmOverwrite;
-    QString start = InitDir.isEmpty() ? FileName : InitDir + QLatin1Char('/') + FileName;
-    QString name = QFileDialog::getSaveFileName(m_owner, DialogTitle, start, f, &selected, opts);
-    FileName = name;
-    return !name.isEmpty();
+    QFileDialog dlg(m_owner, DialogTitle, startFolder(), f);
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setFileMode(QFileDialog::AnyFile);
+    if (!(Flags & cdlOFNOverwritePrompt)) dlg.setOption(QFileDialog::DontConfirmOverwrite);
+    // The typed name gets the default extension before the overwrite question.
+    dlg.setDefaultSuffix(bareExtension(DefaultExt));
+    if (!selected.isEmpty()) dlg.selectNameFilter(selected);
+    if (!FileName.isEmpty()) dlg.selectFile(FileName);
+    const QStringList chosen = dlg.exec() == QDialog::Accepted ? dlg.selectedFiles() : QStringList();
+    FileName = chosen.isEmpty() ? QString() : withDefaultExtension(chosen.first(), DefaultExt);
+    return !FileName.isEmpty();
 }
 
 bool CommonDialog::ShowOpen()
@@ -69,7 +102,7 @@ bool CommonDialog::ShowOpen()
     }
     QString selected;
     QString f = qtFilter(Filter, FilterIndex, &selected);
-    QString name = QFileDialog::getOpenFileName(m_owner, DialogTitle, InitDir, f, &selected);
+    QString name = QFileDialog::getOpenFileName(m_owner, DialogTitle, startFolder(), f, &selected);
     FileName = name;
     return !name.isEmpty();
 }

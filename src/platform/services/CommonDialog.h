@@ -1,8 +1,9 @@
 #pragma once
 // The common dialog: save, open, print, font and colour dialogs, and help.
 // Set the properties, call Show...(); a cancelled dialog leaves FileName
-// empty (save/open) and returns false. Tests install a responder that sees
-// the dialog's properties and answers instead of a user.
+// empty (save/open) and returns false. A saved name without an extension
+// gets DefaultExt, whoever answered the dialog. Tests install a responder
+// that sees the dialog's properties and answers instead of a user.
 #include <QColor>
 #include <QString>
 #include <functional>
@@ -58,6 +59,13 @@ public:
     // properties and returns false for a cancel.
     using Responder = std::function<bool(Kind, CommonDialog&)>;
     static void setResponder(Responder r);
+
+    // A typed name without an extension ("toppane", "toppane.") gets the
+    // default extension ("doc" or ".doc"); other names stay as they are.
+    static QString withDefaultExtension(const QString& name, const QString& defaultExt);
+    // Where the file dialogs start: InitDir when it is an existing folder,
+    // otherwise the documents folder (the home folder where there is none).
+    QString startFolder() const;
 
     static QColor toQColor(long colorNumber);
     static long fromQColor(const QColor& c);

@@ -5,7 +5,11 @@
 #include "platform/services/Twips.h"
 #include "support/TestEnv.h"
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -113,6 +117,128 @@ private slots:
         QVERIFY(!dlg.ShowOpen());
         QCOMPARE(dlg.FileName, QString());  // a cancel reports an empty name
         CommonDialog::setResponder({});
+    }
+    // The name as typed goes through the responder as through the real
+    // dialog, and gets the default extension there.
+    void typedNameGetsTheDefaultExtension_data()
+    {
+        QTest::addColumn<QString>("typed");       // empty: cancelled
+        QTest::addColumn<QString>("defaultExt");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("no extension") << "/tmp/toppane" << "doc" << "/tmp/toppane.doc";
+        QTest::newRow("default with its dot") << "/tmp/toppane" << ".doc" << "/tmp/toppane.doc";
+        QTest::newRow("a trailing dot") << "/tmp/toppane." << "doc" << "/tmp/toppane.doc";
+        QTest::newRow("own extension kept") << "/tmp/toppane.txt" << "doc" << "/tmp/toppane.txt";
+        QTest::newRow("unknown extension kept") << "/tmp/toppane.xyz" << "doc" << "/tmp/toppane.xyz";
+        QTest::newRow("a dot in the folder only") << "/tmp/my.folder/toppane" << "doc" << "/tmp/my.folder/toppane.doc";
+        QTest::newRow("no default extension") << "/tmp/toppane" << "" << "/tmp/toppane";
+        QTest::newRow("cancelled") << "" << "doc" << "";
+    }
+    void typedNameGetsTheDefaultExtension()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, defaultExt);
+        QFETCH(QString, saved);
+        CommonDialog dlg;
+        dlg.DefaultExt = defaultExt;
+        CommonDialog::setResponder([typed](CommonDialog::Kind, CommonDialog& d) {
+            d.FileName = typed;
+            return !typed.isEmpty();
+        });
+        QCOMPARE(dlg.ShowSave(), !saved.isEmpty());
+        QCOMPARE(dlg.FileName, saved);
+        // An opened file is the one chosen, whatever its name.
+        QCOMPARE(dlg.ShowOpen(), !typed.isEmpty());
+        QCOMPARE(dlg.FileName, typed);
+        CommonDialog::setResponder({});
+    }
+    // The real dialog, answered from its own event loop: it starts in an
+    // existing folder with an empty name box, and the typed name gets the
+    // default extension.
+    void realSaveDialog_data()
+    {
+        QTest::addColumn<bool>("documentsThere");
+        QTest::newRow("documents folder") << true;
+        QTest::newRow("no documents folder") << false;
+    }
+    void realSaveDialog()
+    {
+        QFETCH(bool, documentsThere);
+        TestEnv env;
+        if (!documentsThere) QVERIFY(QDir(env.documentsFolder()).removeRecursively());
+        const QString start = documentsThere ? env.documentsFolder() : QDir::homePath();
+        CommonDialog dlg;
+        dlg.DefaultExt = "doc";
+        dlg.Filter = "Microsoft Word (*.doc)|*.doc|Plain Text (*.txt)|*.txt";
+        dlg.InitDir = AppPaths::map("c:\\my documents");
+        QString startedIn, nameBox = "unset";
+        QTimer::singleShot(0, [&] {
+            auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!shown) return;
+            startedIn = shown->directory().absolutePath();
+            if (auto* edit = shown->findChild<QLineEdit*>("fileNameEdit")) nameBox = edit->text();
+            shown->setDirectory(env.cRoot());
+            shown->selectFile("toppane");
+            static_cast<QDialog*>(shown)->accept();  // as the Save button does
+        });
+        QVERIFY(dlg.ShowSave());
+        QCOMPARE(startedIn, QDir(start).absolutePath());
+        QCOMPARE(nameBox, QString());
+        QCOMPARE(dlg.FileName, env.cRoot() + "/toppane.doc");
+    }
+    // Without a documents folder, "c:\my documents" and the dialogs' start
+    // fall back to the home folder, which exists.
+    void missingDocumentsFolderIsTheHomeFolder()
+    {
+        TestEnv env;
+        QCOMPARE(AppPaths::documentsFolder(), env.documentsFolder());
+        // a dialog with no folder of its own starts in the documents folder,
+        // not in the process's working folder
+        QCOMPARE(CommonDialog().startFolder(), env.documentsFolder());
+        QVERIFY(QDir(env.documentsFolder()).removeRecursively());
+        QCOMPARE(CommonDialog().startFolder(), QDir::homePath());
+        QCOMPARE(AppPaths::documentsFolder(), QDir::homePath());
+        QCOMPARE(AppPaths::map("c:\\my documents"), QDir::homePath());
+        QVERIFY(QFileInfo(QDir::homePath()).isDir());
+        CommonDialog dlg;
+        dlg.InitDir = AppPaths::map("c:\\my documents");
+        QCOMPARE(dlg.startFolder(), QDir::homePath());
+        dlg.InitDir = env.root() + "/gone";
+        QCOMPARE(dlg.startFolder(), QDir::homePath());
+        dlg.InitDir = env.cRoot();
+        QCOMPARE(dlg.startFolder(), env.cRoot());
+    }
+    // The user's files are written in the user's data folder and read from
+    // there first, then from the program folder.
+    void userFilesLiveInTheDataFolder_data()
+    {
+        QTest::addColumn<bool>("inDataFolder");
+        QTest::addColumn<bool>("inProgramFolder");
+        QTest::addColumn<QString>("readFrom");   // "c" or "program"
+        QTest::newRow("nowhere yet") << false << false << "c";
+        QTest::newRow("the user's own") << true << false << "c";
+        QTest::newRow("only one put in the program folder") << false << true << "program";
+        QTest::newRow("the user's own before the program's") << true << true << "c";
+    }
+    void userFilesLiveInTheDataFolder()
+    {
+        QFETCH(bool, inDataFolder);
+        QFETCH(bool, inProgramFolder);
+        QFETCH(QString, readFrom);
+        TestEnv env;
+        if (inDataFolder) QVERIFY(FileSystem::writeText(env.cRoot() + "/main.txt", "own"));
+        if (inProgramFolder) QVERIFY(FileSystem::writeText(env.programFolder() + "/main.txt", "program"));
+        QCOMPARE(AppPaths::userFile("main.txt"), env.cRoot() + "/main.txt");
+        const QString root = readFrom == "c" ? env.cRoot() : env.programFolder();
+        QCOMPARE(AppPaths::readableUserFile("main.txt"), root + "/main.txt");
+    }
+    void userFileMakesTheDataFolder()
+    {
+        TestEnv env;
+        QVERIFY(QDir(env.cRoot()).removeRecursively());
+        QCOMPARE(AppPaths::userFile("query.txt"), env.cRoot() + "/query.txt");
+        QVERIFY(QFileInfo(env.cRoot()).isDir());
+        QVERIFY(QDir(env.programFolder()).isEmpty());
     }
     void colourNumbers()
     {

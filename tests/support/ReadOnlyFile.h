@@ -1,8 +1,8 @@
 #pragma once
-// Makes a file read-only for this process while it lives, also for root,
-// who writes any file whatever its permissions: the file is then made
-// immutable (chattr), where the system allows it. writable() tells
-// whether that worked.
+// Makes a file or a folder read-only for this process while it lives, also
+// for root, who writes anywhere whatever the permissions: it is then made
+// immutable (chattr), where the system allows it; a folder so made takes no
+// new files. writable() tells whether that worked.
 #include <QString>
 
 class ReadOnlyFile {
@@ -16,5 +16,6 @@ public:
 
 private:
     QString m_path;
+    bool m_folder = false;
     bool m_immutable = false;
 };
