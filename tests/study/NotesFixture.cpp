@@ -1,5 +1,5 @@
 #include "NotesFixture.h"
-#include "ReadOnlyFile.h"
+#include "support/ReadOnlyFile.h"
 
 #include "core/BibleVerses.h"
 #include "core/Globals.h"
