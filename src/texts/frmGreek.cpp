@@ -7,6 +7,7 @@
 #include "core/RtfText.h"
 #include "core/frmAddBibles.h"
 #include "core/objDatabase.h"
+#include "platform/controls/DefaultButton.h"
 #include "platform/controls/ImageList.h"
 #include "platform/controls/KeyedSplitter.h"
 #include "platform/controls/StatusBar.h"
@@ -92,7 +93,7 @@ frmGreek::frmGreek(QWidget* owner) : QWidget(owner, Qt::Window)
     toolsLayout->addWidget(txtFind, 1);
     toolsLayout->addWidget(cmdFind);
     connect(cmdFind, &QPushButton::clicked, this, &frmGreek::cmdFind_Click);
-    connect(txtFind, &QLineEdit::returnPressed, this, &frmGreek::cmdFind_Click);  // the default button
+    new DefaultButton(this, cmdFind);  // Enter anywhere in the window searches
 
     imlTree = new ImageList(this);
     imlTree->setObjectName(QStringLiteral("imlTree"));

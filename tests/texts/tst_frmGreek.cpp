@@ -3,6 +3,7 @@
 // and a missing or unreadable "greek.mdb".
 #include "GreekFixture.h"
 #include "reader/CommandsFixture.h"
+#include "support/UserInput.h"
 
 #include "core/Globals.h"
 #include "core/frmAddBibles.h"
@@ -231,6 +232,29 @@ private slots:
         // Its own message box is no activation.
         find(w, QStringLiteral("zzz"));
         QCOMPARE(w->txtFind->latinText(), QStringLiteral("zzz"));
+    }
+
+    // Enter anywhere in the window runs the search through the default
+    // button: the search box, the book tree and both text panes.
+    void enterAnywhereSearches_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("search box") << "txtFind";
+        QTest::newRow("tree") << "tree";
+        QTest::newRow("Greek pane") << "rtfMain";
+        QTest::newRow("English pane") << "rtfNormal";
+    }
+    void enterAnywhereSearches()
+    {
+        QFETCH(QString, focus);
+        start(1, 1);
+        frmGreek* w = openWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->txtFind->setLatinText(QStringLiteral("logos"));
+        QVERIFY(UserInput::pressEnterIn(w, focus));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Greek New Testament:  Matthew Chapter  1"));
+        QCOMPARE(w->rtfMain->SelText().toLower(), QStringLiteral("logos"));
+        QVERIFY(m_env->messages().prompts().isEmpty());
     }
 
     void searchWalksThroughTheHits()
