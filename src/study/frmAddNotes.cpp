@@ -405,6 +405,11 @@ void frmAddNotes::Form_Resize()
     place(VScroll1, w - 400, kScrollTop, kScrollWidth, m_placed ? doneTop - 1300 : kScrollHeight);
     place(UpDown, w - 400, kUpDownTop, kUpDownWidth, kUpDownHeight);
     m_placed = true;
+    // The bar reaches far enough for the last pair to come into sight above
+    // the status bar, however tall the window is; never less than its
+    // first range.
+    const long below = noteTop(kBoxes - 1) + kNoteHeight - statusTop;
+    VScroll1->setMaximum(int(std::max<long>(kLoadHeight, (below + 3) / 4)));
     placeBoxes();
 }
 

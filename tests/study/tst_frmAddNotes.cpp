@@ -105,6 +105,8 @@ private slots:
     void downGoesForwardByEveryMeans();
     void wheelOverALongNoteScrollsItsTextFirst();
     void tabMovesToTheNextNote();
+    void theBarReachesTheLastPair_data();
+    void theBarReachesTheLastPair();
     void resizingFollowsTheWindow();
     void verseBoxesShowTheTextEscaped();
     void notesRoundTripThroughManySaves_data();
@@ -173,7 +175,7 @@ void tst_frmAddNotes::scrollBarMovesTheBoxes()
     // The thumb at the top; each unit moves the boxes up by 4 twips.
     QCOMPARE(w.VScroll1->value(), 0);
     QCOMPARE(w.VScroll1->minimum(), 0);
-    QCOMPARE(w.VScroll1->maximum(), 6375);
+    QVERIFY(w.VScroll1->maximum() >= 6375);  // as far as the last pair needs
     QCOMPARE(w.VScroll1->singleStep(), 150);
     QCOMPARE(w.VScroll1->pageStep(), 150);
     w.VScroll1->setValue(150);  // one step: the boxes move up by 600 twips
@@ -323,9 +325,41 @@ void tst_frmAddNotes::tabMovesToTheNextNote()
     QVERIFY(w.txtVerse[9]->y() >= 0);
     QVERIFY(w.txtNote[9]->geometry().bottom() < w.status->y());
     QTest::keyClicks(w.txtNote[9], QStringLiteral("ten"));
+    // On to the last pair of the page: it comes into sight too.
+    for (int i = 9; i < 39; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.txtNote[39]);
+    QVERIFY(w.txtVerse[39]->y() >= 0);
+    QVERIFY(w.txtNote[39]->geometry().bottom() < w.status->y());
+    QTest::keyClicks(w.txtNote[39], QStringLiteral("forty"));
     closeBy(w, QStringLiteral("Done"));
     QCOMPARE(f.notesOf(1).value(0).note, QStringLiteral("a\tb"));
     QCOMPARE(f.notesOf(10).value(0).note, QStringLiteral("ten"));
+    QCOMPARE(f.notesOf(40).value(0).note, QStringLiteral("forty"));
+}
+
+void tst_frmAddNotes::theBarReachesTheLastPair_data()
+{
+    QTest::addColumn<int>("height");  // the window's height in twips
+    QTest::newRow("as it opens") << 6375;
+    QTest::newRow("taller") << 12000;
+    QTest::newRow("shorter") << 4000;
+}
+
+void tst_frmAddNotes::theBarReachesTheLastPair()
+{
+    QFETCH(int, height);
+    NotesFixture f;
+    frmAddNotes w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.resize(w.width(), Twips::toPixels(height));
+    QTest::mouseClick(w.VScroll1, Qt::LeftButton);
+    QTest::keyClick(w.VScroll1, Qt::Key_End);
+    QVERIFY(w.VScroll1->value() > 0);
+    // The last pair stands in sight above the status bar.
+    QVERIFY(w.txtNote[39]->geometry().bottom() < w.status->y());
+    QVERIFY(w.txtVerse[39]->y() >= 0);
+    QVERIFY(w.txtVerse[39]->y() < w.status->y());
 }
 
 void tst_frmAddNotes::resizingFollowsTheWindow()
