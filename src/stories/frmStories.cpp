@@ -280,7 +280,10 @@ void frmStories::cmdFind_Click()
 {
     if (txtFind->text().isEmpty()) {
         MsgBox(QStringLiteral("Please enter a story title to search for."), vbInformation);
-        txtFind->setFocus();
+        // The box has taken the activation; the window takes it back, so
+        // that the focus is in the title box when the user types on.
+        activateWindow();
+        txtFind->setFocus(Qt::OtherFocusReason);
         return;
     }
     FindStoryTitle(txtFind->text());
