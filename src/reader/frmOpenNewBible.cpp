@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/WebLinks.h"
 #include "core/frmAddBibles.h"
+#include "platform/controls/CaptionFit.h"
 #include "platform/services/Twips.h"
 #include "reader/BibleChooser.h"
 
@@ -33,7 +34,7 @@ QPushButton* button(const QString& name, const QString& caption, const QString& 
 
 void place(QWidget* w, long left, long top, long width, long height)
 {
-    w->setGeometry(Twips::toPixels(left), Twips::toPixels(top), Twips::toPixels(width), Twips::toPixels(height));
+    CaptionFit::place(w, left, top, width, height);
 }
 }  // namespace
 

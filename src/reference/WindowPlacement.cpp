@@ -1,6 +1,7 @@
 #include "reference/WindowPlacement.h"
 
 #include "core/NumericValue.h"
+#include "platform/controls/CaptionFit.h"
 #include "platform/services/SettingsStore.h"
 #include "platform/services/Twips.h"
 
@@ -42,5 +43,5 @@ void WindowPlacement::save(const QWidget* window, const QString& prefix)
 
 void WindowPlacement::place(QWidget* control, long left, long top, long width, long height)
 {
-    control->setGeometry(Twips::toPixels(left), Twips::toPixels(top), Twips::toPixels(width), Twips::toPixels(height));
+    CaptionFit::place(control, left, top, width, height);
 }

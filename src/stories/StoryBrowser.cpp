@@ -2,6 +2,7 @@
 
 #include "core/WebLinks.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 
 StoryBrowser::StoryBrowser(QWidget* parent) : QTextBrowser(parent)
@@ -16,7 +17,21 @@ StoryBrowser::StoryBrowser(QWidget* parent) : QTextBrowser(parent)
 void StoryBrowser::setBody(const QString& html)
 {
     m_body = html;
-    setHtml(QStringLiteral("<html><body>") + html + QStringLiteral("</body></html>"));
+    setHtml(QStringLiteral("<html><body>") + shownHtml(html) + QStringLiteral("</body></html>"));
+}
+
+QString StoryBrowser::shownHtml(const QString& html)
+{
+    // A passage's change of chapter reads "<b><p>6:1</b> verse": the page's
+    // browser starts the paragraph there and keeps the verse on the line of
+    // its bold reference. Qt ends the paragraph with the bold run instead,
+    // which would leave the reference on a line of its own; opening the
+    // paragraph before the bold run shows it as meant.
+    static const QRegularExpression boldParagraph(QStringLiteral("<b>(\\s*)<p>"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+    QString shown = html;
+    shown.replace(boldParagraph, QStringLiteral("<p>\\1<b>"));
+    return shown;
 }
 
 void StoryBrowser::blank()

@@ -13,6 +13,10 @@ public:
 
     // Replaces the document's body with html.
     void setBody(const QString& html);
+    // The html as it is given to the view: the same page, with the markup
+    // that Qt's parser reads otherwise than the page means put the way it
+    // reads it as meant.
+    static QString shownHtml(const QString& html);
     QString body() const { return m_body; }
     // Loads the blank page.
     void blank();

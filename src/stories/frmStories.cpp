@@ -2,11 +2,13 @@
 
 #include "core/DataFiles.h"
 #include "core/NumericValue.h"
+#include "platform/controls/CaptionFit.h"
 #include "platform/controls/DefaultButton.h"
 #include "platform/controls/ImageList.h"
 #include "platform/controls/KeyedSplitter.h"
 #include "platform/controls/StatusBar.h"
 #include "platform/controls/TreeView.h"
+#include "platform/controls/WrappingCheckBox.h"
 #include "platform/database/DbError.h"
 #include "platform/services/AppPaths.h"
 #include "platform/services/MessageService.h"
@@ -44,7 +46,7 @@ void save(const QString& key, const QString& value) { SaveSetting(frmStories::se
 
 void place(QWidget* w, long left, long top, long width, long height)
 {
-    w->setGeometry(Twips::toPixels(left), Twips::toPixels(top), Twips::toPixels(width), Twips::toPixels(height));
+    CaptionFit::place(w, left, top, width, height);
 }
 
 const QString kLayoutName = QStringLiteral("gospel.txt");
@@ -99,7 +101,7 @@ frmStories::frmStories(QWidget* owner) : QWidget(owner, Qt::Window)
     chkInternet->setObjectName(QStringLiteral("chkInternet"));
     chkInternet->setChecked(true);
     place(chkInternet, 240, 360, 7900, 315);
-    chkBanner = new QCheckBox(
+    chkBanner = new WrappingCheckBox(
         QStringLiteral("Show Kid Safe Banners when connected (This helps to defer the cost of this program's development. "
                        "Please consider leaving it on to help the project's cause)"),
         fraInternet);
@@ -280,7 +282,10 @@ void frmStories::cmdFind_Click()
 {
     if (txtFind->text().isEmpty()) {
         MsgBox(QStringLiteral("Please enter a story title to search for."), vbInformation);
-        txtFind->setFocus();
+        // The box has taken the activation; the window takes it back, so
+        // that the focus is in the title box when the user types on.
+        activateWindow();
+        txtFind->setFocus(Qt::OtherFocusReason);
         return;
     }
     FindStoryTitle(txtFind->text());

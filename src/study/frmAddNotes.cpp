@@ -5,6 +5,7 @@
 #include "core/NumericValue.h"
 #include "core/RtfText.h"
 #include "core/objDatabase.h"
+#include "platform/controls/CaptionFit.h"
 #include "platform/controls/StatusBar.h"
 #include "platform/database/DbError.h"
 #include "platform/richtext/RichTextBox.h"
@@ -49,7 +50,7 @@ constexpr long kDoneHeight = 375;
 
 void place(QWidget* w, long left, long top, long width, long height)
 {
-    w->setGeometry(Twips::rect(left, top, width, height));
+    CaptionFit::place(w, left, top, width, height);
 }
 
 QString bookName(int book) { return book >= 1 && book <= kBookCount ? gBookNames[book] : QString(); }
@@ -137,7 +138,8 @@ frmAddNotes::frmAddNotes(QWidget* owner) : QWidget(owner, Qt::Window)
     status->addPanel(StatusBar::Text, kStatusText);
 
     // 3. The window's height; the scroll bar was set up above.
-    resize(Twips::toPixels(kDesignWidth), Twips::toPixels(kLoadHeight));
+    // The design width, or the width its status text needs at the font in use.
+    resize(std::max(Twips::toPixels(kDesignWidth), status->sizeHint().width()), Twips::toPixels(kLoadHeight));
     placeBoxes();
     Form_Resize();
 

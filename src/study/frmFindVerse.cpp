@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "core/NumericValue.h"
 #include "core/objDatabase.h"
+#include "platform/controls/CaptionFit.h"
 #include "platform/database/DbEngine.h"
 #include "platform/controls/SearchCombo.h"
 #include "platform/database/LikePattern.h"
@@ -30,7 +31,7 @@ const QString kSection = QStringLiteral("find");
 
 void place(QWidget* w, long left, long top, long width, long height)
 {
-    w->setGeometry(Twips::toPixels(left), Twips::toPixels(top), Twips::toPixels(width), Twips::toPixels(height));
+    CaptionFit::place(w, left, top, width, height);
 }
 
 QRadioButton* option(const QString& name, int index, const QString& caption, QWidget* parent)
@@ -103,6 +104,7 @@ frmFindVerse::frmFindVerse(QWidget* owner) : CentredDialog(owner, true)
     place(optSearch[2], 1680, 270, 2100, 285);
     place(optSearch[3], 120, 600, 1600, 285);
     place(cboBook, 1740, 570, 2040, 330);
+    CaptionFit::keepClear(optSearch[3], cboBook, Twips::toPixels(60));
 
     for (int i = 0; i < optDirection.size(); ++i)
         connect(optDirection[i], &QRadioButton::toggled, this, [this, i](bool on) {

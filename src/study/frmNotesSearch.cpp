@@ -5,6 +5,7 @@
 #include "core/PaneExport.h"
 #include "core/NumericValue.h"
 #include "core/objDatabase.h"
+#include "platform/controls/CaptionFit.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/StatusBar.h"
 #include "platform/database/DbEngine.h"
@@ -38,7 +39,7 @@ constexpr long kGap = 120;
 
 void place(QWidget* w, long left, long top, long width, long height)
 {
-    w->setGeometry(Twips::rect(left, top, width, height));
+    CaptionFit::place(w, left, top, width, height);
 }
 
 QPushButton* button(const char* name, const char* caption, QWidget* parent)

@@ -7,6 +7,7 @@
 #include "core/NumericValue.h"
 #include "core/WebLinks.h"
 #include "core/objDatabase.h"
+#include "platform/controls/CaptionFit.h"
 #include "platform/controls/ImageList.h"
 #include "platform/controls/KeyedSplitter.h"
 #include "platform/controls/ListView.h"
@@ -62,8 +63,7 @@ constexpr long kButtonHeight = 375;
 
 void place(QWidget* w, long left, long top, long width, long height)
 {
-    w->setGeometry(Twips::toPixels(left), Twips::toPixels(top), Twips::toPixels(std::max(0L, width)),
-                   Twips::toPixels(std::max(0L, height)));
+    CaptionFit::place(w, left, top, width, height);
 }
 
 // A stored number of twips as pixels, kept within what a screen can hold.
@@ -250,6 +250,7 @@ void frmOrganize::fillVerseList(objDatabase& db)
         // The verses read so far are listed.
     }
     lstOrganize->endFill();
+    lstOrganize->fitColumnToItems(0);  // every reference shows whole
     // Back to the first verse: the reader's position stays where it was.
     skipFailure([&db] {
         if (!db.Eof() || !db.Bof()) db.Movefirst();

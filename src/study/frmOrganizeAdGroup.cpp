@@ -1,5 +1,6 @@
 #include "study/frmOrganizeAdGroup.h"
 
+#include "platform/controls/CaptionFit.h"
 #include "platform/services/MessageService.h"
 #include "platform/services/Twips.h"
 #include "study/frmOrganize.h"
@@ -11,7 +12,7 @@
 namespace {
 void place(QWidget* w, long left, long top, long width, long height)
 {
-    w->setGeometry(Twips::toPixels(left), Twips::toPixels(top), Twips::toPixels(width), Twips::toPixels(height));
+    CaptionFit::place(w, left, top, width, height);
 }
 }  // namespace
 

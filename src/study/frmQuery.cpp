@@ -7,6 +7,7 @@
 #include "core/PaneExport.h"
 #include "core/WebLinks.h"
 #include "core/objDatabase.h"
+#include "platform/controls/CaptionFit.h"
 #include "platform/controls/ImageList.h"
 #include "platform/controls/KeyedSplitter.h"
 #include "platform/controls/ListView.h"
@@ -51,7 +52,7 @@ constexpr long kSplitterLeft = 100;
 
 void place(QWidget* w, long left, long top, long width, long height)
 {
-    w->setGeometry(Twips::toPixels(left), Twips::toPixels(top), Twips::toPixels(width), Twips::toPixels(height));
+    CaptionFit::place(w, left, top, width, height);
 }
 
 QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
@@ -156,6 +157,10 @@ frmQuery::frmQuery(QWidget* parent) : QWidget(parent, Qt::Window)
     place(farFind, 120, 540, 3900, 1740);
     for (int i = 0; i < 4; ++i) place(optSearch[i], 160, 280 + 330 * i, 1900, 285);
     place(cboBook, 1500, 1240, 2250, 330);
+    // The last option runs under the book list: it keeps the width of its
+    // caption, and the list starts after it.
+    optSearch[3]->resize(CaptionFit::neededWidth(optSearch[3]), optSearch[3]->height());
+    CaptionFit::keepClear(optSearch[3], cboBook, Twips::toPixels(60));
     place(Frame1, 4140, 540, 6300, 1740);
     for (int i = 0; i < 3; ++i) place(txtQuery[i], 1000, 300 + 450 * i, 5100, 330);
     for (int i = 0; i < 2; ++i) place(cboAndOr[i], 120, 750 + 450 * i, 820, 330);

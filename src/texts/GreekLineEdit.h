@@ -3,7 +3,8 @@
 // the user types Latin keys and sees Greek letters (σ, or ς where a word
 // ends), as the rich-text box shows such text; the text it gives and takes
 // stays in the Latin letters. Characters that are no such letter (j, v,
-// digits, signs) show as they are.
+// digits, signs) show as they are. Typed letters are the box's own typing,
+// so Ctrl+Z undoes them.
 #include <QLineEdit>
 
 class GreekLineEdit : public QLineEdit {
@@ -14,6 +15,9 @@ public:
     // The text in Latin letters, as stored and searched.
     QString latinText() const;
     void setLatinText(const QString& latin);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void showAsGreek();

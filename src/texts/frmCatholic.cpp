@@ -132,6 +132,10 @@ frmCatholic::frmCatholic(QWidget* owner) : QDialog(owner), common(std::make_uniq
         "Microsoft Word (*.doc)|*.doc|Plain Text (*.txt)|*.txt|WordPerfect (*.wpd)|*.wpd|Rich Text (*.rtf)|*.rtf");
     common->InitDir = AppPaths::map(QStringLiteral("c:\\my documents"));
 
+    // Never so narrow that the search frames' captions are cut.
+    setMinimumWidth(farFind->sizeHint().width() + Frame1->minimumSizeHint().width() + cmdClose->sizeHint().width() +
+                    Twips::toPixels(100) * 5);
+
     connect(cmdSimpleFind, &QPushButton::clicked, this, &frmCatholic::cmdSimpleFind_Click);
     connect(cmdFind, &QPushButton::clicked, this, &frmCatholic::cmdFind_Click);
     connect(cmdClear, &QPushButton::clicked, this, &frmCatholic::cmdClear_Click);

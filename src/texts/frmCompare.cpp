@@ -128,6 +128,9 @@ frmCompare::frmCompare(QWidget* owner) : QDialog(owner), common(std::make_unique
         "Microsoft Word (*.doc)|*.doc|Plain Text (*.txt)|*.txt|WordPerfect (*.wpd)|*.wpd|Rich Text (*.rtf)|*.rtf");
     common->InitDir = AppPaths::map(QStringLiteral("c:\\my documents"));
 
+    // Never so narrow that the tools' captions are cut.
+    setMinimumWidth(fraTools->minimumSizeHint().width() + Twips::toPixels(160));
+
     connect(cmdFind, &QPushButton::clicked, this, &frmCompare::cmdFind_Click);
     // The user's choice, also of the Bible already shown; the program sets
     // the lists only while loading, when they ignore it.

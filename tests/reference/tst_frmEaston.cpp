@@ -5,6 +5,7 @@
 #include "WorksFixture.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/services/CommonDialog.h"
+#include "platform/services/MessageService.h"
 #include "platform/services/SettingsStore.h"
 #include "reference/ReadingToolBar.h"
 #include "reference/objEaston.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
 #include <QtTest>
@@ -116,6 +118,27 @@ private slots:
         QCOMPARE(w->txtDescription->Text(), article.isEmpty() ? QStringLiteral("Abba: \rFather.") : article);
         QCOMPARE(names(w->lstEaston).mid(0, first.size()), first);
         if (first.isEmpty()) QCOMPARE(w->lstEaston->count(), 0);
+    }
+
+    // The real boxes of a search that finds nothing open over the window,
+    // the second as well as the first.
+    void boxesOpenOverTheWindow()
+    {
+        auto w = openWindow();
+        w->setGeometry(300, 200, 420, 320);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        MessageService::setResponder({});
+        QStringList titles;
+        MessageService::setBoxHook([&](QMessageBox& box) {
+            titles << box.windowTitle();
+            QCOMPARE(box.parentWidget(), w.get());
+            QVERIFY(w->frameGeometry().contains(box.frameGeometry().center()));
+            QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        search(*w, QStringLiteral("X"));
+        MessageService::setBoxHook({});
+        QCOMPARE(titles, (QStringList{"Close Matches", "None Found"}));
     }
 
     void matchNearTheEndListsToTheLastArticle()

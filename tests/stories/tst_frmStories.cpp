@@ -7,6 +7,7 @@
 #include "platform/controls/KeyedSplitter.h"
 #include "platform/controls/TreeView.h"
 #include "platform/services/AppPaths.h"
+#include "platform/services/MessageService.h"
 #include "platform/services/SettingsStore.h"
 #include "platform/services/Twips.h"
 #include "platform/services/WindowActivation.h"
@@ -26,9 +27,13 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QWindow>
 #include <QtTest>
 #include <memory>
 
@@ -385,11 +390,68 @@ private slots:
         QVERIFY(m_env->messages().prompts().isEmpty());
     }
 
-    void findWithoutTextAsksForIt()
+    // A passage that runs into another chapter: the new chapter starts a
+    // paragraph with its bold "chapter:verse", and the verse follows on the
+    // same line; the verses before it keep theirs.
+    void chapterChangeStartsAParagraphWithTheVerse()
     {
         frmStories* w = open();
-        w->cmdFind->click();
-        QCOMPARE(m_env->messages().prompts(), QStringList{"Please enter a story title to search for."});
+        clickNode(w, "child6");  // Matthew 5.1-3;6.1-2
+        const QString v51 = StoriesFixture::verseText("AAA - First", 40, 5, 1);
+        const QString v61 = StoriesFixture::verseText("AAA - First", 40, 6, 1);
+        const QString v62 = StoriesFixture::verseText("AAA - First", 40, 6, 2);
+        QVERIFY(page(w).contains("<b>5:1</b> " + v51));
+        QVERIFY(page(w).contains("<b><p>6:1</b> " + v61 + "<font size=-1><b><sup>2</sup></b></font> " + v62));
+
+        QList<QTextBlock> blocks;
+        for (QTextBlock b = w->wb->document()->begin(); b.isValid(); b = b.next()) blocks << b;
+        int chapter = -1;
+        for (int i = 0; i < blocks.size(); ++i) {
+            QVERIFY2(blocks[i].text().trimmed() != "6:1", "the reference stands alone");
+            if (blocks[i].text().startsWith("6:1 ")) chapter = i;
+        }
+        QVERIFY(chapter > 0);
+        QVERIFY2(blocks[chapter].text().startsWith("6:1 " + v61 + "2 " + v62), qPrintable(blocks[chapter].text()));
+        QVERIFY2(blocks[chapter - 1].text().contains(v51), "no empty paragraph before the new chapter");
+        const QTextFragment reference = blocks[chapter].begin().fragment();
+        QCOMPARE(reference.text(), QString("6:1"));
+        QVERIFY(reference.charFormat().fontWeight() >= QFont::Bold);
+    }
+
+    // With nothing to look for the user is asked for a title, and the focus
+    // goes to the title box, from a scripted answer as from the real box.
+    void findWithoutTextAsksForIt_data()
+    {
+        QTest::addColumn<bool>("realBox");
+        QTest::newRow("answered box") << false;
+        QTest::newRow("real box") << true;
+    }
+    void findWithoutTextAsksForIt()
+    {
+        QFETCH(bool, realBox);
+        frmStories* w = open();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QStringList prompts;
+        QWindow elsewhere;
+        if (realBox) {
+            MessageService::setResponder({});
+            MessageService::setBoxHook([&](QMessageBox& box) {
+                prompts << box.text();
+                QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
+                // The box is gone and the window system has given the
+                // activation to a window that is none of the program's.
+                elsewhere.show();
+                elsewhere.requestActivate();
+                QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+            });
+        }
+        QTest::mouseClick(w->cmdFind, Qt::LeftButton);
+        MessageService::setBoxHook({});
+        if (!realBox) prompts = m_env->messages().prompts();
+        QCOMPARE(prompts, QStringList{"Please enter a story title to search for."});
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QCOMPARE(QApplication::focusWidget(), w->txtFind);
     }
 
     // Closing keeps the settings of the window's section and its layout.

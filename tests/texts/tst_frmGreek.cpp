@@ -22,6 +22,7 @@
 #include "reader/WindowRegistry.h"
 #include "reader/frmMain.h"
 #include "support/TestEnv.h"
+#include "platform/richtext/GreekFont.h"
 #include "texts/GreekLineEdit.h"
 #include "texts/TextsWindows.h"
 #include "texts/clsGreekLexicon.h"
@@ -469,6 +470,49 @@ private slots:
             QTest::keyClicks(&box, QStringLiteral("s"));
             QCOMPARE(box.text(), QString::fromUtf8("λογοσς"));
         }
+    }
+
+    // Ctrl+Z in the search box takes back what was typed, Greek letters and
+    // final sigma included, down to the text the box was given.
+    void undoInTheSearchBox_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("endThenA");  // then End and "a": the word goes on
+        QTest::addColumn<QString>("afterUndo");
+        QTest::newRow("typed word") << "" << "logos" << false << "";
+        QTest::newRow("after the saved text") << "kai " << "logos" << false << QString::fromUtf8("και ");
+        QTest::newRow("final sigma goes on") << "" << "logos" << true << QString::fromUtf8("λογος");
+    }
+    void undoInTheSearchBox()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, typed);
+        QFETCH(bool, endThenA);
+        QFETCH(QString, afterUndo);
+        start(1, 1);
+        frmGreek* w = openWindow();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->txtFind->setLatinText(given);
+        w->txtFind->setFocus();
+        QTest::keyClick(w->txtFind, Qt::Key_End);
+        QTest::keyClicks(w->txtFind, typed);
+        QCOMPARE(w->txtFind->latinText(), given + typed);
+        QString before = w->txtFind->text();
+        if (endThenA) {
+            QTest::keyClick(w->txtFind, Qt::Key_Home);
+            QTest::keyClick(w->txtFind, Qt::Key_End);
+            QTest::keyClicks(w->txtFind, QStringLiteral("a"));
+            QCOMPARE(w->txtFind->text(), QString::fromUtf8("λογοσα"));
+            before = w->txtFind->text();
+        }
+        QTest::keyClick(w->txtFind, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w->txtFind->text(), afterUndo);
+        QCOMPARE(w->txtFind->latinText(), GreekFont::toLatin(afterUndo));
+        // And Ctrl+Shift+Z puts it back.
+        QTest::keyClick(w->txtFind, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(w->txtFind->text(), before);
     }
 
     void unloadSavesSearchTextAndLayout()

@@ -4,6 +4,7 @@
 #include "platform/services/Twips.h"
 
 #include <QHeaderView>
+#include <QStyle>
 
 namespace {
 constexpr int kKeyRole = Qt::UserRole + 1;
@@ -44,8 +45,27 @@ int ListView::addColumn(const QString& key, const QString& header, int widthTwip
     m_columnKeys.append(key);
     setColumnCount(index + 1);
     headerItem()->setText(index, header);
-    if (widthTwips > 0) setColumnWidth(index, Twips::toPixels(widthTwips));
+    if (widthTwips > 0) setColumnWidth(index, std::max(Twips::toPixels(widthTwips), headerWidth(header)));
     return index;
+}
+
+int ListView::headerWidth(const QString& header) const
+{
+    // The header's text and the style's margins on either side of it.
+    return this->header()->fontMetrics().horizontalAdvance(header) +
+           2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this->header()) + 2;
+}
+
+void ListView::fitColumnToItems(int column)
+{
+    int widest = columnWidth(column);
+    const QFontMetrics fm(font());
+    // The item's text, the view's margins and, in column 0, the indentation.
+    const int extra = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 4 +
+                      (column == 0 && rootIsDecorated() ? indentation() : 0);
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        widest = std::max(widest, fm.horizontalAdvance(topLevelItem(i)->text(column)) + extra);
+    setColumnWidth(column, widest);
 }
 
 int ListView::columnIndex(const QString& key) const

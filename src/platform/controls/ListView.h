@@ -22,9 +22,12 @@ class ListView : public QTreeWidget {
 public:
     explicit ListView(QWidget* parent = nullptr);
 
-    // Columns. A width of 0 leaves the width to the control. Returns the
+    // Columns. A width of 0 leaves the width to the control; a width too
+    // small for the header's text is made wide enough for it. Returns the
     // column's index (0 first).
     int addColumn(const QString& key, const QString& header, int widthTwips = 0);
+    // Widens a column (never narrows it) to show its items' texts whole.
+    void fitColumnToItems(int column);
     int columnIndex(const QString& key) const;  // -1 when no column has the key (case ignored)
     QString columnKey(int index) const;
     void clearColumns();  // also removes every item
@@ -66,6 +69,7 @@ signals:
 
 private:
     void headerClicked(int column);
+    int headerWidth(const QString& header) const;
 
     QStringList m_columnKeys;
     QHash<QString, QTreeWidgetItem*> m_byKey;

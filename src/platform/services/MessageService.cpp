@@ -3,10 +3,72 @@
 #include "platform/services/BuildInfo.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
 
 namespace {
 MessageService::Responder g_responder;
+MessageService::BoxHook g_boxHook;
+
+// A box is no window a later box belongs to.
+bool isProgramWindow(const QWidget* w)
+{
+    return w && w->isWindow() && !qobject_cast<const QMessageBox*>(w) && w->windowType() != Qt::Popup &&
+           w->windowType() != Qt::ToolTip;
+}
+
+// Remembers the program window that was active last.
+class LastActiveWindow : public QObject {
+public:
+    static LastActiveWindow& instance()
+    {
+        static LastActiveWindow* tracker = [] {
+            auto* t = new LastActiveWindow;
+            qApp->installEventFilter(t);
+            return t;
+        }();
+        return *tracker;
+    }
+    QPointer<QWidget> window;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(watched);
+            if (isProgramWindow(w)) window = w;
+        }
+        return false;
+    }
+};
+
+void startTracking() { LastActiveWindow::instance(); }
+Q_COREAPP_STARTUP_FUNCTION(startTracking)
+
+// A box that opens centred over its owner, kept on the owner's screen.
+class OwnedBox : public QMessageBox {
+public:
+    explicit OwnedBox(QWidget* owner) : QMessageBox(owner) {}
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);  // the box takes its final size here
+        QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+        if (!owner) return;
+        QRect r = frameGeometry();
+        r.moveCenter(owner->frameGeometry().center());
+        if (QScreen* screen = owner->screen()) {
+            const QRect area = screen->availableGeometry();
+            if (r.right() > area.right()) r.moveRight(area.right());
+            if (r.bottom() > area.bottom()) r.moveBottom(area.bottom());
+            if (r.left() < area.left()) r.moveLeft(area.left());
+            if (r.top() < area.top()) r.moveTop(area.top());
+        }
+        move(r.topLeft());
+    }
+};
 
 int firstButton(int buttons)
 {
@@ -23,6 +85,17 @@ int firstButton(int buttons)
 
 void MessageService::setResponder(Responder r) { g_responder = std::move(r); }
 bool MessageService::hasResponder() { return static_cast<bool>(g_responder); }
+void MessageService::setBoxHook(BoxHook hook) { g_boxHook = std::move(hook); }
+
+QWidget* MessageService::ownerFor(QWidget* parent)
+{
+    if (parent) return parent->window();
+    QWidget* active = QApplication::activeWindow();
+    if (active && active->windowType() != Qt::Popup) return active;
+    QWidget* last = LastActiveWindow::instance().window;
+    if (last && last->isVisible() && !last->isMinimized()) return last;
+    return nullptr;
+}
 
 int MessageService::show(const MessageBoxRequest& req, QWidget* parent)
 {
@@ -30,9 +103,18 @@ int MessageService::show(const MessageBoxRequest& req, QWidget* parent)
     if (r.title.isEmpty()) r.title = BuildInfo::programTitle();
     if (g_responder) return g_responder(r);
 
-    QMessageBox box(parent ? parent : QApplication::activeWindow());
+    OwnedBox box(ownerFor(parent));
     prepare(box, r);
-    switch (box.exec()) {
+    int chosen = 0;
+    if (g_boxHook) {
+        box.show();
+        g_boxHook(box);
+        chosen = box.clickedButton() ? int(box.standardButton(box.clickedButton())) : 0;
+        box.close();
+    } else {
+        chosen = box.exec();
+    }
+    switch (chosen) {
     case QMessageBox::Ok: return vbOK;
     case QMessageBox::Cancel: return vbCancel;
     case QMessageBox::Abort: return vbAbort;

@@ -2,6 +2,11 @@
 // Message boxes. Every box of the program goes through MsgBox; a test
 // installs a responder that records each box and answers from a script, so
 // windows can be driven without a modal loop.
+//
+// A box belongs to a window of the program: the one passed in, otherwise the
+// program's active window, or, at a moment when none is active (between two
+// boxes, while the window system hands the activation back), the program
+// window that was active last. It opens centred over that window.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -39,10 +44,19 @@ struct MessageBoxRequest {
 class MessageService {
 public:
     using Responder = std::function<int(const MessageBoxRequest&)>;
+    // The real box, shown but not modal, handed to a test that clicks what
+    // a user would; the box is closed afterwards.
+    using BoxHook = std::function<void(QMessageBox& box)>;
     // Shows the box (or asks the responder) and returns the button chosen.
     static int show(const MessageBoxRequest& request, QWidget* parent = nullptr);
     static void setResponder(Responder responder);  // empty: real boxes again
     static bool hasResponder();
+    // Real boxes go to the hook instead of a modal loop (the responder, when
+    // one is installed, still answers first); empty: modal loops again.
+    static void setBoxHook(BoxHook hook);
+    // The window a box belongs to (see above); null when the program has
+    // no window to show it over.
+    static QWidget* ownerFor(QWidget* parent);
     // Sets a box up for a request: title, the prompt as plain text (never
     // read as HTML), icon, buttons and the default button.
     static void prepare(QMessageBox& box, const MessageBoxRequest& request);

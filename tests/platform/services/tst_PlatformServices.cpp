@@ -6,12 +6,45 @@
 #include "support/TestEnv.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 #include <QPushButton>
 #include <QtTest>
+
+namespace {
+// What a real box was like when it was shown.
+struct ShownBox {
+    QString prompt;
+    QWidget* owner = nullptr;
+    QRect geometry;
+};
+
+// Real boxes shown (not modal) and answered with a click on their first button.
+class BoxWatch {
+public:
+    BoxWatch()
+    {
+        MessageService::setBoxHook([this](QMessageBox& box) {
+            shown.push_back({box.text(), box.parentWidget(), box.frameGeometry()});
+            QTest::mouseClick(box.buttons().front(), Qt::LeftButton);
+        });
+    }
+    ~BoxWatch() { MessageService::setBoxHook({}); }
+    std::vector<ShownBox> shown;
+};
+
+std::unique_ptr<QWidget> programWindow(const QRect& geometry)
+{
+    auto w = std::make_unique<QWidget>();
+    w->setGeometry(geometry);
+    w->show();
+    w->activateWindow();
+    return w;
+}
+}  // namespace
 
 class tst_PlatformServices : public QObject {
     Q_OBJECT
@@ -103,6 +136,65 @@ private slots:
         r.title = QStringLiteral("Own title");
         MessageService::prepare(box, r);
         QCOMPARE(box.windowTitle(), QStringLiteral("Own title"));
+    }
+    // A real box opens over the window it belongs to: the one passed in,
+    // the active window, or the window active last when none is active
+    // (as between two boxes in a row).
+    void realBoxOpensOverItsWindow_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("active window") << "active";
+        QTest::newRow("window passed in") << "passed";
+        QTest::newRow("two boxes in a row") << "two";
+        QTest::newRow("none active after a dialog closed") << "none active";
+    }
+    void realBoxOpensOverItsWindow()
+    {
+        QFETCH(QString, how);
+        auto left = programWindow(QRect(20, 20, 300, 200));
+        auto right = programWindow(QRect(420, 250, 360, 300));
+        QVERIFY(QTest::qWaitForWindowActive(right.get()));
+        BoxWatch watch;
+        QWidget* owner = right.get();
+        if (how == QLatin1String("active")) {
+            MsgBox(QStringLiteral("One"), vbInformation);
+        } else if (how == QLatin1String("passed")) {
+            auto* field = new QLineEdit(left.get());
+            MessageBoxRequest r;
+            r.prompt = QStringLiteral("One");
+            MessageService::show(r, field);
+            owner = left.get();
+        } else if (how == QLatin1String("two")) {
+            MsgBox(QStringLiteral("One"), vbInformation);
+            MsgBox(QStringLiteral("Two"), vbInformation);
+        } else {
+            {
+                QDialog dialog(right.get());
+                dialog.show();
+                dialog.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            }
+            // The window system has not handed the activation back yet.
+            QT_WARNING_PUSH
+            QT_WARNING_DISABLE_DEPRECATED
+            QApplication::setActiveWindow(nullptr);
+            QT_WARNING_POP
+            QCOMPARE(QApplication::activeWindow(), nullptr);
+            MsgBox(QStringLiteral("One"), vbInformation);
+        }
+        QVERIFY(!watch.shown.empty());
+        for (const ShownBox& box : watch.shown) {
+            QCOMPARE(box.owner, owner);
+            QVERIFY2(owner->frameGeometry().contains(box.geometry.center()),
+                     qPrintable(box.prompt + QStringLiteral(" at %1,%2").arg(box.geometry.center().x()).arg(box.geometry.center().y())));
+        }
+        QCOMPARE(watch.shown.size(), how == QLatin1String("two") ? size_t(2) : size_t(1));
+    }
+    void realBoxAnswersTheButtonClicked()
+    {
+        MessageService::setBoxHook([](QMessageBox& box) { QTest::mouseClick(box.button(QMessageBox::No), Qt::LeftButton); });
+        QCOMPARE(MsgBox(QStringLiteral("Sure?"), vbYesNo + vbQuestion), int(vbNo));
+        MessageService::setBoxHook({});
     }
     void dialogResponderAndCancel()
     {
