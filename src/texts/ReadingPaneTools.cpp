@@ -2,6 +2,7 @@
 
 #include "core/NumericValue.h"
 #include "platform/controls/ImageList.h"
+#include "platform/database/LikePattern.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/services/CommonDialog.h"
 #include "platform/services/MessageService.h"
@@ -48,6 +49,13 @@ void exportPane(RichTextBox* box, CommonDialog& dialog)
         return;
     if (!written)
         MsgBox(QStringLiteral("The file \"%1\" could not be written.").arg(name), vbOKOnly + vbExclamation);
+}
+
+bool acceptsSearchText(const QString& text)
+{
+    const LikePattern pattern(text);
+    if (!pattern.isValid()) MsgBox(pattern.problem(), vbExclamation);
+    return pattern.isValid();
 }
 
 void sendControlKey(int key)

@@ -1,7 +1,7 @@
 #pragma once
 // What the reading windows of the comparison and the Apocrypha share: their
 // small tool bar of image buttons known by key, the export of a pane, the
-// Ctrl+C / Ctrl+V of the copy and paste buttons, and the window placement
+// Ctrl+C / Ctrl+V of the copy and paste buttons, the check of a search text, and the window placement
 // kept in twips under four keys of "options".
 #include <QString>
 #include <functional>
@@ -26,6 +26,10 @@ void addButtons(QToolBar* bar, std::initializer_list<Button> buttons, const std:
 // save RTF, ".txt" plain text, any other ending nothing. A file that can't
 // be written is said so in an exclamation box.
 void exportPane(RichTextBox* box, CommonDialog& dialog);
+
+// A search text the engine's like accepts: true; else false after an
+// exclamation box that says why (the find dialog's own wording).
+bool acceptsSearchText(const QString& text);
 
 // Ctrl+key sent to the focused control of the program.
 void sendControlKey(int key);

@@ -253,18 +253,18 @@ void frmCompare::changeBible(bool top)
     {
         Busy busy;
         try {
-            if (path.isEmpty()) throw DbError(QStringLiteral("The file was not found."));
+            if (path.isEmpty()) throw DbError(DbError::Kind::Missing, gBibleFileNames[chosen], QString());
             fresh->OpenDatabase(path);
             fresh->ExecuteSQL(chapterSql(), {int(other->book), int(other->chapter)});
             pane->setTextRTF(fresh->GetVerses());
         } catch (const DbError& e) {
-            failure = e.message();
+            failure = e.reason();
         }
     }
     if (!failure.isNull()) {
         const QSignalBlocker block(list);
         list->setCurrentIndex(list->findData(entry));
-        MsgBox(QStringLiteral("The Bible \"%1\" can't be opened:\n%2")
+        MsgBox(QStringLiteral("The Bible \"%1\" can't be opened: %2.")
                    .arg(path.isEmpty() ? gBibleFileNames[chosen] : path, failure),
                vbOKOnly + vbExclamation);
         return;
@@ -295,6 +295,7 @@ void frmCompare::cmdFind_Click()
         MsgBox(QStringLiteral("Please enter some text to search for."), vbOKOnly + vbInformation);
         return;
     }
+    if (!ReadingPaneTools::acceptsSearchText(text)) return;
     const bool down = optSearch[1]->isChecked();
     const QString pattern = QLatin1Char('*') + text + QLatin1Char('*');
     std::optional<Busy> busy(std::in_place);
@@ -304,7 +305,7 @@ void frmCompare::cmdFind_Click()
                                {pattern, rsTopBible->ID.toLongLong()});
     } catch (const DbError& e) {
         busy.reset();
-        MsgBox(QStringLiteral("Your search text can't be searched for:\n%1").arg(e.message()), vbOKOnly + vbExclamation);
+        MsgBox(QStringLiteral("The search could not be run.\n\n") + e.message(), vbOKOnly + vbExclamation);
         return;
     }
     try {

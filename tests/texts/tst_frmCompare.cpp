@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
@@ -219,9 +220,12 @@ private slots:
         if (!startReal(1, 1)) QSKIP("kjv.mdb and web.mdb are not built");
         open();
         const QString top = window->rtfTop->TextRTF(), bottom = window->rtfBottom->TextRTF();
-        find(QStringLiteral("light [of"));
+        window->txtFind->setText(QStringLiteral("light [of"));
+        QTest::mouseClick(window->cmdFind, Qt::LeftButton);
         QCOMPARE(boxes().boxes().size(), size_t(1));
-        QVERIFY(boxes().prompts().first().startsWith(QStringLiteral("Your search text can't be searched for")));
+        QVERIFY2(boxes().prompts().first().startsWith(
+                     QStringLiteral("The search text \"light [of\" can't be used: a \"[\" has no closing \"]\".")),
+                 qPrintable(boxes().prompts().first()));
         QCOMPARE(boxes().boxes().front().icon(), int(vbExclamation));
         QCOMPARE(window->rtfTop->TextRTF(), top);
         QCOMPARE(window->rtfBottom->TextRTF(), bottom);
@@ -232,6 +236,52 @@ private slots:
         boxes().clear();
         find(QStringLiteral("Theophilus"));
         QCOMPARE(references(window->rtfTop).first(), QStringLiteral("Luke 1:3"));
+    }
+
+    // Find Next, by its button and by Enter in the search box, tells a
+    // refused pattern in the search windows' words, quotes a long text
+    // briefly, and leaves the panes and the window working.
+    void refusedPatternByClickAndKey_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<QString>("shown");  // the text as the message quotes it
+        QTest::newRow("star bracket star, click") << "*[*" << false << "*[*";
+        QTest::newRow("bracket, Enter") << "light [of" << true << "light [of";
+        QTest::newRow("backward range, click") << "[z-a]" << false << "[z-a]";
+        const QString longText = QStringLiteral("[") + QString(99999, QLatin1Char('x'));
+        QTest::newRow("100,000 characters, Enter") << longText << true << longText.left(60) + QChar(0x2026);
+    }
+    void refusedPatternByClickAndKey()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, byKey);
+        QFETCH(QString, shown);
+        QVERIFY(fx->installBible(QStringLiteral("kjv.mdb"), QStringLiteral("KJV small"), smallBible("K", false)));
+        QVERIFY(fx->startGlobals(QStringLiteral("kjv.mdb"), 1, 1));
+        open();
+        const QString top = window->rtfTop->TextRTF(), bottom = window->rtfBottom->TextRTF();
+        window->txtFind->setText(text);
+        if (byKey) {
+            window->txtFind->setFocus();
+            QTest::keyClick(window->txtFind, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(window->cmdFind, Qt::LeftButton);
+        }
+        QCOMPARE(boxes().boxes().size(), size_t(1));
+        const QString prompt = boxes().prompts().first();
+        QVERIFY2(prompt.startsWith(QStringLiteral("The search text \"%1\" can't be used: ").arg(shown)),
+                 qPrintable(prompt.left(300)));
+        QVERIFY(prompt.size() < 400);
+        for (const char* internal : {"select", "tblMain", "database (", "like pattern"})
+            QVERIFY2(!prompt.contains(QLatin1String(internal), Qt::CaseInsensitive), qPrintable(prompt.left(300)));
+        QCOMPARE(window->rtfTop->TextRTF(), top);
+        QCOMPARE(window->rtfBottom->TextRTF(), bottom);
+        boxes().clear();
+        window->txtFind->setText(QStringLiteral("Genesis 2:2"));
+        QTest::mouseClick(window->cmdFind, Qt::LeftButton);
+        QVERIFY(boxes().boxes().empty());
+        QCOMPARE(references(window->rtfTop).first(), QStringLiteral("Genesis 2:2"));
     }
 
     void treeClicks()
