@@ -98,7 +98,10 @@ QVariant objDatabase::Body() const { return read(MemberBody); }
 void objDatabase::Update()
 {
     const std::shared_ptr<Recordset> rs = rstRecordset;
-    if (!rs) return;
+    if (!rs) {
+        for (Binding& b : m_bind) b = Binding();
+        return;
+    }
     bool allBound = true;
     for (const Binding& b : m_bind) allBound = allBound && b.rs == rs;
     if (allBound) return;   // already bound to this result set
@@ -118,6 +121,9 @@ void objDatabase::ReopenRecordset(std::shared_ptr<Recordset>& rs, const QString&
 {
     Busy busy;
     closeQuietly(rs);
+    // Nothing keeps a closed set: a reopening that fails leaves none, and
+    // the current row's fields are bound to none.
+    rs.reset();
     if (!m_db) throw DbError(QStringLiteral("No Bible file is open."));
     rs = m_db->OpenRecordset(SQL, dbOpenDynaset);
     if (!rs->Eof()) rs->MoveFirst();

@@ -16,6 +16,7 @@
 #include "platform/services/CommonDialog.h"
 #include "platform/services/MessageService.h"
 #include "platform/services/SettingsStore.h"
+#include "platform/services/SkipFailure.h"
 #include "platform/services/Twips.h"
 #include "platform/services/WindowActivation.h"
 #include "texts/ReadingPaneTools.h"
@@ -201,6 +202,7 @@ void frmCompare::Form_Load()
 
 void frmCompare::Form_Activate()
 {
+    if (m_unloaded || !rsTopBible || !rsBottomBible) return;
     rtfTop->setFontSize(gFontSize);
     rtfBottom->setFontSize(gFontSize);
     txtFind->setText(GetSetting(kSection, kFindKey));
@@ -208,8 +210,12 @@ void frmCompare::Form_Activate()
     rtfTop->setText(QStringLiteral("working..."));
     rtfBottom->setText(QStringLiteral("working..."));
     QApplication::processEvents();
+    // The window may have been closed meanwhile: its stores are gone.
+    if (m_unloaded || !rsTopBible || !rsBottomBible) return;
+    // The main window's chapter; where it can't tell, the chapter shown.
+    QVariantList at{int(rsTopBible->book), int(rsTopBible->chapter)};
+    if (gDatabase) skipFailure([&] { at = {gDatabase->book(), gDatabase->chapter()}; });
     try {
-        const QVariantList at{gDatabase ? gDatabase->book() : QVariant(), gDatabase ? gDatabase->chapter() : QVariant()};
         rsBottomBible->ExecuteSQL(chapterSql(), at);
         rtfBottom->setTextRTF(rsBottomBible->GetVerses());
         rsTopBible->ExecuteSQL(chapterSql(), at);
@@ -234,7 +240,7 @@ void frmCompare::cboBottom_Click() { changeBible(false); }
 
 void frmCompare::changeBible(bool top)
 {
-    if (Loading) return;
+    if (Loading || m_unloaded) return;
     QComboBox* list = top ? cboTop : cboBottom;
     std::unique_ptr<objCompare>& store = top ? rsTopBible : rsBottomBible;
     objCompare* other = top ? rsBottomBible.get() : rsTopBible.get();
@@ -279,6 +285,7 @@ void frmCompare::Tree_NodeClick(const QString& key)
     if (colon < 0) return;
     const QString book = key.left(colon).trimmed();
     const QString chapter = key.mid(colon + 1).trimmed();
+    if (m_unloaded) return;
     try {
         rsTopBible->ExecuteSQL(chapterSql(), {book, chapter});
         rsBottomBible->ExecuteSQL(chapterSql(), {book, chapter});
@@ -290,6 +297,7 @@ void frmCompare::Tree_NodeClick(const QString& key)
 
 void frmCompare::cmdFind_Click()
 {
+    if (m_unloaded) return;
     const QString text = txtFind->text();
     if (text.isEmpty()) {
         MsgBox(QStringLiteral("Please enter some text to search for."), vbOKOnly + vbInformation);

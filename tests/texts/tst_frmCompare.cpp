@@ -4,6 +4,7 @@
 #include "TextsFixture.h"
 #include "core/Globals.h"
 #include "core/objDatabase.h"
+#include "platform/database/DbEngine.h"
 #include "platform/controls/KeyedSplitter.h"
 #include "platform/controls/TreeView.h"
 #include "platform/richtext/RichTextBox.h"
@@ -15,7 +16,10 @@
 #include "texts/TextsWindows.h"
 #include "texts/frmCompare.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QTimer>
+#include <QToolBar>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -339,6 +343,52 @@ private slots:
         // The old store still serves the pane.
         window->Tree_NodeClick(QStringLiteral("1:2"));
         QCOMPARE(references(window->rtfTop).first(), QStringLiteral("Genesis 2:1"));
+    }
+
+    // The user closes the window (its Exit button) while its activation
+    // waits on pending events ("working..." showing): the activation stops
+    // there and touches none of the stores the closing let go of.
+    void closingWhileActivating()
+    {
+        QVERIFY(fx->installBible(QStringLiteral("kjv.mdb"), QStringLiteral("KJV small"), smallBible("K", false)));
+        QVERIFY(fx->startGlobals(QStringLiteral("kjv.mdb"), 1, 2));
+        open();
+        boxes().clear();
+        QAction* exit = window->Toolbar1->findChild<QAction*>(QStringLiteral("Delete"));
+        QVERIFY(exit);
+        QTimer::singleShot(0, exit, &QAction::trigger);
+        WindowActivation::simulateReturn(window);
+        QVERIFY(!window || !window->isVisible());
+        QVERIFY(!window || (!window->rsTopBible && !window->rsBottomBible));
+        QVERIFY(boxes().boxes().empty());
+    }
+
+    // A reopening of the main window's Bible that failed (another program
+    // held the file) leaves no closed result set behind: the next
+    // activation follows the chapter shown, without a box.
+    void mainBibleThatFailedToReopenRaisesNothing()
+    {
+        QVERIFY(fx->installBible(QStringLiteral("kjv.mdb"), QStringLiteral("KJV small"), smallBible("K", false)));
+        QVERIFY(fx->startGlobals(QStringLiteral("kjv.mdb"), 1, 2));
+        gDatabase->ExecuteSQL(QStringLiteral("select * from tblmain where id>=4 and id<=104"));
+        QCOMPARE(gDatabase->book().toInt(), 1);
+        open();
+        QCOMPARE(references(window->rtfTop).first(), QStringLiteral("Genesis 2:1"));
+        {
+            Workspace other;
+            other.setBusyTimeout(0);
+            auto holder = other.OpenDatabase(fx->pathOf(QStringLiteral("kjv.mdb")));
+            holder->Execute(QStringLiteral("begin exclusive"));
+            holder->Execute(QStringLiteral("delete from tblNotes"));
+            gDatabase->ExecuteSQL(QStringLiteral("select * from tblmain where book=1 and chapter=1"));
+            holder->Execute(QStringLiteral("rollback"));
+        }
+        boxes().clear();
+        WindowActivation::simulateReturn(window);
+        QVERIFY2(boxes().boxes().empty(), qPrintable(boxes().prompts().join(u'|')));
+        QCOMPARE(references(window->rtfTop).first(), QStringLiteral("Genesis 2:1"));
+        window->close();
+        QVERIFY(boxes().boxes().empty());
     }
 
     void toolsAndUnloading()
