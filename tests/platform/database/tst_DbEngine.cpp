@@ -1,3 +1,4 @@
+#include "platform/database/DbConnection.h"
 #include "platform/database/DbEngine.h"
 #include "support/TestEnv.h"
 
@@ -612,6 +613,44 @@ private slots:
             QVERIFY2(!message.contains(QLatin1String(internal), Qt::CaseInsensitive), qPrintable(message));
         QVERIFY(!error->detail().isEmpty());
         QCOMPARE(QString::fromUtf8(error->what()), message);
+    }
+
+    // SQLite's result codes, extended ones too, and its words give the
+    // reason; the faults a test can't bring about on a file are here.
+    void resultCodesGiveReasons_data()
+    {
+        QTest::addColumn<int>("rc");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<int>("kind");
+        using K = DbError::Kind;
+        QTest::newRow("corrupt") << SQLITE_CORRUPT << "database disk image is malformed" << int(K::Damaged);
+        QTest::newRow("corrupt index") << SQLITE_CORRUPT_INDEX << "" << int(K::Damaged);
+        QTest::newRow("short read") << SQLITE_IOERR_SHORT_READ << "disk I/O error" << int(K::Damaged);
+        QTest::newRow("not a database") << SQLITE_NOTADB << "file is not a database" << int(K::NotADatabase);
+        QTest::newRow("read-only") << SQLITE_READONLY << "attempt to write a readonly database" << int(K::ReadOnly);
+        QTest::newRow("read-only, moved") << SQLITE_READONLY_DBMOVED << "" << int(K::ReadOnly);
+        QTest::newRow("busy") << SQLITE_BUSY << "database is locked" << int(K::Busy);
+        QTest::newRow("busy snapshot") << SQLITE_BUSY_SNAPSHOT << "" << int(K::Busy);
+        QTest::newRow("locked") << SQLITE_LOCKED << "database table is locked" << int(K::Busy);
+        QTest::newRow("can't open") << SQLITE_CANTOPEN << "unable to open database file" << int(K::Unreadable);
+        QTest::newRow("permission") << SQLITE_PERM << "access permission denied" << int(K::Unreadable);
+        QTest::newRow("disk full") << SQLITE_FULL << "database or disk is full" << int(K::DiskFull);
+        QTest::newRow("write error") << SQLITE_IOERR_WRITE << "disk I/O error" << int(K::DiskError);
+        QTest::newRow("trigger refused") << SQLITE_CONSTRAINT_TRIGGER << "refused" << int(K::Refused);
+        QTest::newRow("no such table") << SQLITE_ERROR << "no such table: tblMain" << int(K::NoTable);
+        QTest::newRow("no such column") << SQLITE_ERROR << "no such column: nope" << int(K::NoField);
+        QTest::newRow("pattern") << SQLITE_ERROR << "Invalid like pattern \"*[*\": \"[\" without \"]\"" << int(K::BadPattern);
+        QTest::newRow("syntax") << SQLITE_ERROR << "near \"selec\": syntax error" << int(K::Internal);
+    }
+    void resultCodesGiveReasons()
+    {
+        QFETCH(int, rc);
+        QFETCH(QString, words);
+        QFETCH(int, kind);
+        QCOMPARE(int(DbConnection::kindOf(rc, words)), kind);
+        const DbError e(DbError::Kind(kind), QStringLiteral("/data/kjv.mdb"), words);
+        QCOMPARE(e.message(), QStringLiteral("\"/data/kjv.mdb\": %1.").arg(DbError::reasonFor(DbError::Kind(kind))));
+        QCOMPARE(e.detail(), words);
     }
 
     void missingFileIsNotCreated()
