@@ -331,6 +331,7 @@ private slots:
         QTest::newRow("the next one") << "child2" << "baptism" << QList<int>{} << "child8" << 0;
         QTest::newRow("none further, No") << "child8" << "baptism" << QList<int>{vbNo} << "child8" << 1;
         QTest::newRow("none further, Yes") << "child8" << "baptism" << QList<int>{vbYes} << "child2" << 1;
+        QTest::newRow("a bracket is plain text") << "child8" << "[" << QList<int>{vbNo} << "child8" << 1;
         QTest::newRow("100,000 characters, quoted briefly")
             << "child8" << QString(100000, QLatin1Char('q')) << QList<int>{vbNo} << "child8" << 1;
         QTest::newRow("only the first node, asked again after Yes")

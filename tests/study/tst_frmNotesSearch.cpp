@@ -161,6 +161,7 @@ void tst_frmNotesSearch::findNext_data()
     QTest::newRow("no wrapping") << "e" << 1 << 0 << true;
     QTest::newRow("from the last item") << "joy" << 2 << 0 << true;
     QTest::newRow("wildcards are plain text") << "*" << -1 << 0 << true;
+    QTest::newRow("a bracket is plain text") << "[" << -1 << 0 << true;
     QTest::newRow("100,000 characters, quoted briefly") << QString(100000, QLatin1Char('q')) << -1 << 0 << true;
 }
 
