@@ -257,6 +257,7 @@ void objDatabase::refreshSideSet(std::shared_ptr<Recordset>& rs, Signature& open
         return;
     }
     closeQuietly(rs);
+    rs.reset();  // a reopening that fails leaves no closed set behind
     (this->*clearIndex)();
     openedAt = Signature();
     try {
@@ -453,6 +454,9 @@ bool objDatabase::HighlightColorExecuteSQL(qint64 cID, int cStart, int cEnd, con
     bool found = false;
     if (inTransaction) {
         step([&] {
+            // A set the last refresh couldn't reopen: opened here, so its
+            // failure is the file's own reason.
+            if (!rsColor) rsColor = m_db->OpenRecordset(QStringLiteral("select * from tblHighlight order by ID"), dbOpenDynaset);
             openSet(rsColor).FindFirst(criterion);
             found = !rsColor->NoMatch();
         });

@@ -253,6 +253,16 @@ void tst_VerseHighlighter::unsavedHighlightIsNotShown()
     QVERIFY(!m_main->rtfMain->TextRTF().contains(QStringLiteral("\\cf3 beginning")));
     QCOMPARE(shownLines(*m_main->rtfMain), 101);
     if (cause == QLatin1String("lock")) QCOMPARE(CommandsFixture::highlightCount(m_kjv), 0);
+
+    // Tried again on a file still without the table: the same reason, not
+    // a result set left closed by the first try.
+    if (cause == QLatin1String("drop")) {
+        m_env->messages().clear();
+        select(QStringLiteral("beginning"), 0, 9);
+        m_main->toolbar->Tools(QStringLiteral("ID_VerseHighlighter"))->action()->trigger();
+        QCOMPARE(m_env->messages().prompts().size(), 1);
+        QVERIFY2(m_env->messages().prompts().front().contains(reason), qPrintable(m_env->messages().prompts().front()));
+    }
 }
 
 void tst_VerseHighlighter::tillEndOfVerse_data()
