@@ -98,7 +98,10 @@ QVariant objDatabase::Body() const { return read(MemberBody); }
 void objDatabase::Update()
 {
     const std::shared_ptr<Recordset> rs = rstRecordset;
-    if (!rs) return;
+    if (!rs) {
+        for (Binding& b : m_bind) b = Binding();
+        return;
+    }
     bool allBound = true;
     for (const Binding& b : m_bind) allBound = allBound && b.rs == rs;
     if (allBound) return;   // already bound to this result set
@@ -118,6 +121,9 @@ void objDatabase::ReopenRecordset(std::shared_ptr<Recordset>& rs, const QString&
 {
     Busy busy;
     closeQuietly(rs);
+    // Nothing keeps a closed set: a reopening that fails leaves none, and
+    // the current row's fields are bound to none.
+    rs.reset();
     if (!m_db) throw DbError(QStringLiteral("No Bible file is open."));
     rs = m_db->OpenRecordset(SQL, dbOpenDynaset);
     if (!rs->Eof()) rs->MoveFirst();
@@ -251,6 +257,7 @@ void objDatabase::refreshSideSet(std::shared_ptr<Recordset>& rs, Signature& open
         return;
     }
     closeQuietly(rs);
+    rs.reset();  // a reopening that fails leaves no closed set behind
     (this->*clearIndex)();
     openedAt = Signature();
     try {
@@ -447,6 +454,9 @@ bool objDatabase::HighlightColorExecuteSQL(qint64 cID, int cStart, int cEnd, con
     bool found = false;
     if (inTransaction) {
         step([&] {
+            // A set the last refresh couldn't reopen: opened here, so its
+            // failure is the file's own reason.
+            if (!rsColor) rsColor = m_db->OpenRecordset(QStringLiteral("select * from tblHighlight order by ID"), dbOpenDynaset);
             openSet(rsColor).FindFirst(criterion);
             found = !rsColor->NoMatch();
         });

@@ -16,6 +16,7 @@
 #include "platform/services/AppPaths.h"
 #include "platform/services/CommonDialog.h"
 #include "platform/services/MessageService.h"
+#include "platform/services/QuotedText.h"
 #include "platform/services/SettingsStore.h"
 #include "platform/services/Twips.h"
 #include "platform/services/WindowActivation.h"
@@ -130,7 +131,7 @@ frmComment::frmComment(QWidget* owner) : QWidget(owner, Qt::Window)
     try {
         Comment = std::make_unique<objCommentary>();
     } catch (const DbError& e) {
-        MsgBox(WorkSearch::unreadableMessage(FindDataFile(QStringLiteral("comment.mdb")), e.message()), vbOKOnly + vbExclamation);
+        MsgBox(WorkSearch::unreadableMessage(FindDataFile(QStringLiteral("comment.mdb")), e.reason()), vbOKOnly + vbExclamation);
         giveUp();
         return;
     }
@@ -256,7 +257,7 @@ void frmComment::cmdFind_Click()
         Comment->Find(text, Comment->ID, optSearch[1]->isChecked());
     } catch (const DbError&) {
         // A pattern the engine refuses (an unbalanced "["): the window stays as it was.
-        MsgBox(QStringLiteral("The search text \"") + text.trimmed() +
+        MsgBox(QStringLiteral("The search text \"") + QuotedText::brief(text.trimmed()) +
                    QStringLiteral("\" can't be searched for: a \"[\" must be closed with \"]\". Use \"[[]\" to find a "
                                   "\"[\" itself."),
                vbOKOnly + vbInformation);

@@ -8,6 +8,7 @@
 #include "platform/services/CommonDialog.h"
 #include "platform/services/MessageService.h"
 #include "core/PaneExport.h"
+#include "platform/services/QuotedText.h"
 #include "reference/PaneCommands.h"
 #include "reference/ReadingToolBar.h"
 #include "reference/WindowPlacement.h"
@@ -94,7 +95,7 @@ frmEaston::frmEaston(QWidget* owner) : QWidget(owner, Qt::Window)
     try {
         m_store = std::make_unique<objEaston>();
     } catch (const DbError& e) {
-        MsgBox(WorkSearch::unreadableMessage(FindDataFile(QStringLiteral("easton.mdb")), e.message()), vbOKOnly + vbExclamation);
+        MsgBox(WorkSearch::unreadableMessage(FindDataFile(QStringLiteral("easton.mdb")), e.reason()), vbOKOnly + vbExclamation);
         giveUp();
         return;
     }
@@ -124,7 +125,7 @@ void frmEaston::Populate(const QString& UserText, qint16 NumToShow)
         return;
     }
     if (!m_store->Find(UserText)) {
-        MsgBox(QStringLiteral("'") + UserText + QStringLiteral("' was not found.") + QStringLiteral("\r\r") +
+        MsgBox(QStringLiteral("'") + QuotedText::brief(UserText) + QStringLiteral("' was not found.") + QStringLiteral("\r\r") +
                    QStringLiteral("A list of close matches will be displayed."),
                vbOKOnly + vbInformation, QStringLiteral("Close Matches"));
         WorkSearch::retryCuts(UserText, [this](const QString& part) { return m_store->Find(part); });

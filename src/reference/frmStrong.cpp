@@ -126,7 +126,7 @@ frmStrong::frmStrong(QWidget* owner) : QWidget(owner, Qt::Window)
     try {
         m_store->OpenDatabase(path);
     } catch (const DbError& e) {
-        MsgBox(WorkSearch::unreadableMessage(path, e.message()), vbOKOnly + vbExclamation);
+        MsgBox(WorkSearch::unreadableMessage(path, e.reason()), vbOKOnly + vbExclamation);
         m_store.reset();
         giveUp();
         return;

@@ -1,4 +1,5 @@
 #include "reference/objCommentary.h"
+#include "platform/services/QuotedText.h"
 
 
 #include "core/DataFiles.h"
@@ -97,7 +98,7 @@ bool objCommentary::Find(const QString& FindText, const QString& IDx, bool Direc
 {
     const QString pattern = SearchPattern::contains(FindText);
     if (!SearchPattern::isValid(pattern))
-        throw DbError(QStringLiteral("The search text \"%1\" is not a valid pattern.").arg(FindText.trimmed()));
+        throw DbError(QStringLiteral("The search text \"%1\" is not a valid pattern.").arg(QuotedText::brief(FindText.trimmed())));
     const qint64 from = qint64(numericValue(IDx));
 
     Comment.clear();

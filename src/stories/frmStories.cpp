@@ -12,6 +12,7 @@
 #include "platform/database/DbError.h"
 #include "platform/services/AppPaths.h"
 #include "platform/services/MessageService.h"
+#include "platform/services/QuotedText.h"
 #include "platform/services/SettingsStore.h"
 #include "platform/services/SkipFailure.h"
 #include "platform/services/Twips.h"
@@ -305,7 +306,7 @@ void frmStories::FindStoryTitle(const QString& text)
             tree_NodeClick(node);
             return;
         }
-        const int answer = MsgBox(QStringLiteral("Sorry, no more story titles had the word, '") + text
+        const int answer = MsgBox(QStringLiteral("Sorry, no more story titles had the word, '") + QuotedText::brief(text)
                                       + QStringLiteral("' in them.\r\n\r\nTry from the top of the list?"),
                                   vbInformation + vbYesNo);
         if (answer != vbYes) return;

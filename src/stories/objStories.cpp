@@ -50,6 +50,8 @@ void objStories::OpenStoriesDatabase(const QString& path)
     try {
         openStep(path, QStringLiteral("tblstories"), dbOpenSnapshot);
     } catch (const DbError& e) {
+        // The engine's error names the file already.
+        if (e.kind() != DbError::Kind::Other) throw;
         throw DbError(QStringLiteral("%1 could not be read: %2").arg(QDir::toNativeSeparators(path), e.message()));
     }
 

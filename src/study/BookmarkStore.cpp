@@ -43,7 +43,7 @@ BookmarkStore::OpenStatus BookmarkStore::open(const QString& path)
         rsBookmarks = m_db->OpenRecordset(kBookmarks, dbOpenDynaset);
     } catch (const DbError& e) {
         close();
-        if (isLockMessage(e.message())) return OpenStatus::Locked;
+        if (e.kind() == DbError::Kind::Busy || isLockMessage(e.message())) return OpenStatus::Locked;
         return OpenStatus::Unreadable;
     }
     m_path = path;
@@ -206,6 +206,8 @@ BookmarkStore::Bookmark BookmarkStore::bookmarkRow(const Recordset& rs)
 
 BookmarkStore::Problem BookmarkStore::problemOf(const DbError& error)
 {
+    if (error.kind() == DbError::Kind::ReadOnly) return Problem::ReadOnly;
+    if (error.kind() == DbError::Kind::Busy) return Problem::Locked;
     const QString message = error.message();
     if (message.contains(QLatin1String("read-only"), Qt::CaseInsensitive) ||
         message.contains(QLatin1String("readonly database"), Qt::CaseInsensitive))

@@ -13,6 +13,7 @@
 #include "platform/services/AppPaths.h"
 #include "platform/services/CommonDialog.h"
 #include "platform/services/MessageService.h"
+#include "platform/services/QuotedText.h"
 #include "platform/services/SkipFailure.h"
 #include "platform/services/Twips.h"
 #include "platform/services/WindowActivation.h"
@@ -175,7 +176,7 @@ void frmNotesSearch::FindNote()
     }
     MsgBox(QStringLiteral("The search starts down from the first highlighted item, and no <more> note contained "
                           "the text, '")
-               + text + QLatin1Char('\''),
+               + QuotedText::brief(text) + QLatin1Char('\''),
            vbInformation);
     if (lstNotes->itemCount() > 0) lstNotes->setSelectedItem(lstNotes->itemAt(0));
     txtFind->setFocus();

@@ -2,6 +2,8 @@
 
 #include "core/NumericValue.h"
 #include "platform/controls/ImageList.h"
+#include "platform/database/LikePattern.h"
+#include "platform/services/MessageService.h"
 #include "platform/services/SettingsStore.h"
 #include "platform/services/Twips.h"
 
@@ -27,6 +29,13 @@ void addButtons(QToolBar* bar, std::initializer_list<Button> buttons, const std:
         action->setData(key);
         QObject::connect(action, &QAction::triggered, bar, [onClick, key] { onClick(key); });
     }
+}
+
+bool acceptsSearchText(const QString& text)
+{
+    const LikePattern pattern(text);
+    if (!pattern.isValid()) MsgBox(pattern.problem(), vbExclamation);
+    return pattern.isValid();
 }
 
 void sendControlKey(int key)

@@ -67,7 +67,7 @@ void StoreBase::ReopenRecordset(std::shared_ptr<Recordset>& rs, const QString& S
         }
     }
     rs.reset();
-    if (!m_db) throw DbError(QStringLiteral("No database is open for \"%1\".").arg(SQL));
+    if (!m_db) throw DbError(DbError::Kind::Closed, m_path, QStringLiteral("no database is open for \"%1\"").arg(SQL));
     rs = params.isEmpty() ? m_db->OpenRecordset(SQL, dbOpenDynaset) : m_db->OpenRecordset(SQL, params, dbOpenDynaset);
     const bool empty = rs->Eof() && rs->Bof();
     if (!empty) rs->MoveFirst();

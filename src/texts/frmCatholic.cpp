@@ -176,7 +176,7 @@ void frmCatholic::Form_Load()
     } catch (const DbError& e) {
         store.reset();
         BusyPointer::restore();
-        MsgBox(QStringLiteral("The Apocrypha file \"%1\" can't be read:\n%2").arg(path, e.message()),
+        MsgBox(QStringLiteral("The Apocrypha file \"%1\" can't be read: %2.").arg(path, e.reason()),
                vbOKOnly + vbExclamation);
         return;
     }
@@ -305,13 +305,17 @@ void frmCatholic::cmdSimpleFind_Click()
         return;
     }
     if (!store) return;
+    if (!ReadingPaneTools::acceptsSearchText(text)) {
+        cboSearch->setFocus();
+        return;
+    }
     setStatus(QStringLiteral("Status: Searching..."));
     QString document;
     try {
         document = store->Find(qint16(cboBook->currentIndex()), text, optDirection[0]->isChecked() ? 2 : 1);
     } catch (const DbError& e) {
         setStatus(QStringLiteral("Status: Ready"));
-        MsgBox(QStringLiteral("Your search text can't be searched for:\n%1").arg(e.message()), vbOKOnly + vbExclamation);
+        MsgBox(QStringLiteral("The search could not be run.\n\n") + e.message(), vbOKOnly + vbExclamation);
         return;
     }
     if (document.compare(QLatin1String("ERROR"), Qt::CaseInsensitive) != 0) {
@@ -334,6 +338,11 @@ void frmCatholic::cmdFind_Click()
         return;
     }
     if (!store) return;
+    for (QLineEdit* box : txtQuery) {
+        if (box->text().isEmpty() || ReadingPaneTools::acceptsSearchText(box->text())) continue;
+        box->setFocus();
+        return;
+    }
     const bool bool1 = cboAndOr[0]->currentText().compare(QLatin1String("AND"), Qt::CaseInsensitive) == 0;
     const bool bool2 = cboAndOr[1]->currentText().compare(QLatin1String("AND"), Qt::CaseInsensitive) == 0;
     QString document;
@@ -346,7 +355,7 @@ void frmCatholic::cmdFind_Click()
         } catch (const DbError& e) {
             BusyPointer::restore();
             setStatus(QStringLiteral("Status: Ready"));
-            MsgBox(QStringLiteral("Your search text can't be searched for:\n%1").arg(e.message()), vbOKOnly + vbExclamation);
+            MsgBox(QStringLiteral("The search could not be run.\n\n") + e.message(), vbOKOnly + vbExclamation);
             BusyPointer::show();
             return;
         }

@@ -16,6 +16,7 @@
 #include "platform/services/CommonDialog.h"
 #include "platform/services/MessageService.h"
 #include "platform/services/SettingsStore.h"
+#include "platform/services/SkipFailure.h"
 #include "platform/services/Twips.h"
 #include "platform/services/WindowActivation.h"
 #include "texts/ReadingPaneTools.h"
@@ -208,6 +209,7 @@ void frmCompare::Form_Load()
 
 void frmCompare::Form_Activate()
 {
+    if (m_unloaded || !rsTopBible || !rsBottomBible) return;
     rtfTop->setFontSize(gFontSize);
     rtfBottom->setFontSize(gFontSize);
     txtFind->setText(GetSetting(kSection, kFindKey));
@@ -215,8 +217,12 @@ void frmCompare::Form_Activate()
     rtfTop->setText(QStringLiteral("working..."));
     rtfBottom->setText(QStringLiteral("working..."));
     QApplication::processEvents();
+    // The window may have been closed meanwhile: its stores are gone.
+    if (m_unloaded || !rsTopBible || !rsBottomBible) return;
+    // The main window's chapter; where it can't tell, the chapter shown.
+    QVariantList at{int(rsTopBible->book), int(rsTopBible->chapter)};
+    if (gDatabase) skipFailure([&] { at = {gDatabase->book(), gDatabase->chapter()}; });
     try {
-        const QVariantList at{gDatabase ? gDatabase->book() : QVariant(), gDatabase ? gDatabase->chapter() : QVariant()};
         rsBottomBible->ExecuteSQL(chapterSql(), at);
         rtfBottom->setTextRTF(rsBottomBible->GetVerses());
         rsTopBible->ExecuteSQL(chapterSql(), at);
@@ -241,7 +247,7 @@ void frmCompare::cboBottom_Click() { changeBible(false); }
 
 void frmCompare::changeBible(bool top)
 {
-    if (Loading) return;
+    if (Loading || m_unloaded) return;
     QComboBox* list = top ? cboTop : cboBottom;
     std::unique_ptr<objCompare>& store = top ? rsTopBible : rsBottomBible;
     objCompare* other = top ? rsBottomBible.get() : rsTopBible.get();
@@ -260,18 +266,18 @@ void frmCompare::changeBible(bool top)
     {
         Busy busy;
         try {
-            if (path.isEmpty()) throw DbError(QStringLiteral("The file was not found."));
+            if (path.isEmpty()) throw DbError(DbError::Kind::Missing, gBibleFileNames[chosen], QString());
             fresh->OpenDatabase(path);
             fresh->ExecuteSQL(chapterSql(), {int(other->book), int(other->chapter)});
             pane->setTextRTF(fresh->GetVerses());
         } catch (const DbError& e) {
-            failure = e.message();
+            failure = e.reason();
         }
     }
     if (!failure.isNull()) {
         const QSignalBlocker block(list);
         list->setCurrentIndex(list->findData(entry));
-        MsgBox(QStringLiteral("The Bible \"%1\" can't be opened:\n%2")
+        MsgBox(QStringLiteral("The Bible \"%1\" can't be opened: %2.")
                    .arg(path.isEmpty() ? gBibleFileNames[chosen] : path, failure),
                vbOKOnly + vbExclamation);
         return;
@@ -286,6 +292,7 @@ void frmCompare::Tree_NodeClick(const QString& key)
     if (colon < 0) return;
     const QString book = key.left(colon).trimmed();
     const QString chapter = key.mid(colon + 1).trimmed();
+    if (m_unloaded) return;
     try {
         rsTopBible->ExecuteSQL(chapterSql(), {book, chapter});
         rsBottomBible->ExecuteSQL(chapterSql(), {book, chapter});
@@ -297,11 +304,13 @@ void frmCompare::Tree_NodeClick(const QString& key)
 
 void frmCompare::cmdFind_Click()
 {
+    if (m_unloaded) return;
     const QString text = txtFind->text();
     if (text.isEmpty()) {
         MsgBox(QStringLiteral("Please enter some text to search for."), vbOKOnly + vbInformation);
         return;
     }
+    if (!ReadingPaneTools::acceptsSearchText(text)) return;
     const bool down = optSearch[1]->isChecked();
     const QString pattern = QLatin1Char('*') + text + QLatin1Char('*');
     std::optional<Busy> busy(std::in_place);
@@ -311,7 +320,7 @@ void frmCompare::cmdFind_Click()
                                {pattern, rsTopBible->ID.toLongLong()});
     } catch (const DbError& e) {
         busy.reset();
-        MsgBox(QStringLiteral("Your search text can't be searched for:\n%1").arg(e.message()), vbOKOnly + vbExclamation);
+        MsgBox(QStringLiteral("The search could not be run.\n\n") + e.message(), vbOKOnly + vbExclamation);
         return;
     }
     try {

@@ -32,7 +32,8 @@ void objCatholic::appendCurrent(QString& out, const HitMarker& marker)
             int index = -1;
             for (int i = 0; i < rs->FieldCount(); ++i)
                 if (rs->FieldName(i).compare(QLatin1String(name), Qt::CaseInsensitive) == 0) index = i;
-            if (index < 0) throw DbError(QStringLiteral("%1: no field %2").arg(m_path, QLatin1String(name)));
+            if (index < 0)
+                throw DbError(DbError::Kind::NoField, m_path, QStringLiteral("tblMain has no field %1").arg(QLatin1String(name)));
             m_fieldIndex.append(index);
         }
     }
@@ -74,7 +75,7 @@ QString objCatholic::GetVerses(qint16 book, qint16 chapter, qint16 Verse, const 
 
     if (Verse <= 0) {
         Recordset* rs = recordset();
-        if (!rs || !rs->IsOpen()) throw DbError(QStringLiteral("tblMain of %1: no result set").arg(m_path));
+        if (!rs || !rs->IsOpen()) throw DbError(DbError::Kind::NoTable, m_path, QStringLiteral("tblMain: no result set"));
         // The first row always; then the rows of the same chapter. A book
         // that doesn't exist raises here.
         appendCurrent(lines, marker);

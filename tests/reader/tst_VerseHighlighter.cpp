@@ -5,6 +5,7 @@
 #include "core/BibleVerses.h"
 #include "core/Globals.h"
 #include "core/objDatabase.h"
+#include "platform/controls/ActiveToolBar.h"
 #include "platform/database/DbEngine.h"
 #include "platform/richtext/RichTextBox.h"
 #include "reader/frmMain.h"
@@ -219,8 +220,8 @@ void tst_VerseHighlighter::unsavedHighlightIsNotShown_data()
 {
     QTest::addColumn<QString>("cause");
     QTest::addColumn<QString>("reason");  // part of the message
-    QTest::newRow("no highlight table") << "drop" << "tblHighlight";
-    QTest::newRow("locked by another program") << "lock" << "locked";
+    QTest::newRow("no highlight table") << "drop" << "a table is missing";
+    QTest::newRow("locked by another program") << "lock" << "another program is writing to the file";
 }
 
 void tst_VerseHighlighter::unsavedHighlightIsNotShown()
@@ -237,18 +238,31 @@ void tst_VerseHighlighter::unsavedHighlightIsNotShown()
         db->Execute(QStringLiteral("begin immediate"));  // writing: others may read, not write
 
     select(QStringLiteral("beginning"), 0, 9);
-    m_main->HighLighter();
+    m_main->toolbar->Tools(QStringLiteral("ID_VerseHighlighter"))->action()->trigger();  // the user's click
     if (cause == QLatin1String("lock")) db->Execute(QStringLiteral("rollback"));
 
     // The user is told, and the page shows no highlight that was not saved.
     const QStringList prompts = m_env->messages().prompts();
     QCOMPARE(prompts.size(), 1);
     QVERIFY2(prompts.front().startsWith(QStringLiteral("The highlight could not be saved")), qPrintable(prompts.front()));
-    QVERIFY2(prompts.front().contains(reason, Qt::CaseInsensitive), qPrintable(prompts.front()));
+    QVERIFY2(prompts.front().contains(reason) && prompts.front().contains(m_kjv), qPrintable(prompts.front()));
+    // Plain words only: no statement, table or words of the engine.
+    for (const char* internal : {"select", "insert", "tblHighlight", "database (", "locked"})
+        QVERIFY2(!prompts.front().contains(QLatin1String(internal), Qt::CaseInsensitive), qPrintable(prompts.front()));
     QCOMPARE(m_env->messages().boxes().front().icon(), int(vbExclamation));
     QVERIFY(!m_main->rtfMain->TextRTF().contains(QStringLiteral("\\cf3 beginning")));
     QCOMPARE(shownLines(*m_main->rtfMain), 101);
     if (cause == QLatin1String("lock")) QCOMPARE(CommandsFixture::highlightCount(m_kjv), 0);
+
+    // Tried again on a file still without the table: the same reason, not
+    // a result set left closed by the first try.
+    if (cause == QLatin1String("drop")) {
+        m_env->messages().clear();
+        select(QStringLiteral("beginning"), 0, 9);
+        m_main->toolbar->Tools(QStringLiteral("ID_VerseHighlighter"))->action()->trigger();
+        QCOMPARE(m_env->messages().prompts().size(), 1);
+        QVERIFY2(m_env->messages().prompts().front().contains(reason), qPrintable(m_env->messages().prompts().front()));
+    }
 }
 
 void tst_VerseHighlighter::tillEndOfVerse_data()

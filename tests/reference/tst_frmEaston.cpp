@@ -27,7 +27,8 @@ const QString kNone = QStringLiteral("No close matches found.");
 
 QString notFound(const QString& text)
 {
-    return "'" + text + "' was not found.\r\rA list of close matches will be displayed.";
+    const QString quoted = text.size() > 60 ? text.left(60) + QChar(0x2026) : text;  // 60 characters, then "…"
+    return "'" + quoted + "' was not found.\r\rA list of close matches will be displayed.";
 }
 
 QStringList names(const QListWidget* list)
@@ -103,6 +104,9 @@ private slots:
         QTest::newRow("one character, none") << "X" << QStringList{notFound("X"), kNone} << "" << QStringList{};
         QTest::newRow("unbalanced bracket") << "[" << QStringList{notFound("["), kNone} << "" << QStringList{};
         QTest::newRow("quotes") << "\"'" << QStringList{notFound("\"'"), kNone} << "" << QStringList{};
+        const QString longText(100000, QLatin1Char('X'));
+        QTest::newRow("100,000 characters, quoted briefly") << longText << QStringList{notFound(longText), kNone} << ""
+                                                           << QStringList{};
     }
     void populate()
     {

@@ -338,6 +338,9 @@ private slots:
         QTest::newRow("the next one") << "child2" << "baptism" << QList<int>{} << "child8" << 0;
         QTest::newRow("none further, No") << "child8" << "baptism" << QList<int>{vbNo} << "child8" << 1;
         QTest::newRow("none further, Yes") << "child8" << "baptism" << QList<int>{vbYes} << "child2" << 1;
+        QTest::newRow("a bracket is plain text") << "child8" << "[" << QList<int>{vbNo} << "child8" << 1;
+        QTest::newRow("100,000 characters, quoted briefly")
+            << "child8" << QString(100000, QLatin1Char('q')) << QList<int>{vbNo} << "child8" << 1;
         QTest::newRow("only the first node, asked again after Yes")
             << "head1" << "births" << QList<int>{vbYes, vbNo} << "head1" << 2;
     }
@@ -355,9 +358,11 @@ private slots:
         w->cmdFind->click();
         QCOMPARE(w->tree->selectedKey(), found);
         QCOMPARE(int(m_env->messages().boxes().size()), questions);
+        // A long text is quoted by its first 60 characters and "…".
+        const QString quoted = text.size() > 60 ? text.left(60) + QChar(0x2026) : text;
         if (questions)
             QCOMPARE(m_env->messages().prompts().first(),
-                     "Sorry, no more story titles had the word, '" + text + "' in them.\r\n\r\nTry from the top of the list?");
+                     "Sorry, no more story titles had the word, '" + quoted + "' in them.\r\n\r\nTry from the top of the list?");
         if (found.startsWith("child") && found != selected) {
             QVERIFY(page(w).startsWith(StoryPage::title(w->tree->text(found))));
             QCOMPARE(stored("StoryTree"), QString::number(found.mid(5).toInt()));

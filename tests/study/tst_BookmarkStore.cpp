@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+#include <optional>
 
 namespace {
 QByteArray fileHash(const QString& path)
@@ -324,8 +325,14 @@ void tst_BookmarkStore::aChangeWhileAnotherProgramWritesFailsWhole()
     {
         DbQuery other(path);
         QVERIFY(other.exec(QStringLiteral("begin immediate")));
-        const QString error = errorOf([&] { store.deleteGroup(group); });
-        QCOMPARE(BookmarkStore::problemOf(DbError(error)), BookmarkStore::Problem::Locked);
+        std::optional<DbError> error;
+        try {
+            store.deleteGroup(group);
+        } catch (const DbError& e) {
+            error = e;
+        }
+        QVERIFY(error.has_value());
+        QCOMPARE(BookmarkStore::problemOf(*error), BookmarkStore::Problem::Locked);
         QVERIFY(other.exec(QStringLiteral("rollback")));
     }
     QCOMPARE(fileHash(path), before);

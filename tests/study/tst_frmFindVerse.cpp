@@ -292,6 +292,11 @@ private slots:
                                                  << "" << 0;
         QTest::newRow("pattern matching nothing") << "q#q" << kNoneFound << 0;
         QTest::newRow("huge text") << QString(100000, QLatin1Char('x')) << kNoneFound << 0;
+        // Quoted by its first 60 characters: the box stays small.
+        QTest::newRow("huge text with a bracket")
+            << QLatin1Char('[') + QString(99999, QLatin1Char('x'))
+            << QStringLiteral("The search text \"[") + QString(59, QLatin1Char('x')) + QChar(0x2026) + "\" can't be used"
+            << 0;
     }
     void badInput()
     {
@@ -365,6 +370,32 @@ private slots:
     }
 
     // The Bible file removed while the dialog is open: no crash.
+    // Another program writing the Bible file: the search is refused with
+    // the file and the reason, in plain words, and the dialog goes on.
+    void fileHeldByAnotherProgram()
+    {
+        frmFindVerse d(m);
+        d.optSearch[2]->click();
+        {
+            Workspace other;
+            auto holder = other.OpenDatabase(fx->biblePath());
+            holder->Execute(QStringLiteral("begin exclusive"));
+            holder->Execute(QStringLiteral("delete from tblNotes"));
+            find(d, QStringLiteral("love"));
+            holder->Execute(QStringLiteral("rollback"));
+        }
+        QCOMPARE(prompts().size(), 1);
+        const QString prompt = prompts().first();
+        QVERIFY2(prompt.startsWith(QStringLiteral("The search could not be run.")) && prompt.contains(fx->biblePath())
+                     && prompt.contains(QStringLiteral("another program is writing to the file")),
+                 qPrintable(prompt));
+        for (const char* internal : {"select", "tblMain", "database (", "locked", "like"})
+            QVERIFY2(!prompt.contains(QLatin1String(internal), Qt::CaseInsensitive), qPrintable(prompt));
+        fx->messages().clear();
+        find(d, QStringLiteral("beginning"));
+        QCOMPARE(d.currentHitId(), qint64(1));
+    }
+
     void bibleRemoved()
     {
         frmFindVerse d(m);

@@ -36,11 +36,14 @@ QByteArray fileBytes(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
+// A search text as a message quotes it: 60 characters at most, then "…".
+QString quoted(const QString& text) { return text.size() > 60 ? text.left(60) + QChar(0x2026) : text; }
+
 QString noMatch(const QString& text)
 {
     return QStringLiteral("The search starts down from the first highlighted item, and no <more> note contained the "
                           "text, '")
-           + text + QLatin1Char('\'');
+           + quoted(text) + QLatin1Char('\'');
 }
 
 // Answers the save dialog with a file name (empty: cancels), and records it.
@@ -158,6 +161,8 @@ void tst_frmNotesSearch::findNext_data()
     QTest::newRow("no wrapping") << "e" << 1 << 0 << true;
     QTest::newRow("from the last item") << "joy" << 2 << 0 << true;
     QTest::newRow("wildcards are plain text") << "*" << -1 << 0 << true;
+    QTest::newRow("a bracket is plain text") << "[" << -1 << 0 << true;
+    QTest::newRow("100,000 characters, quoted briefly") << QString(100000, QLatin1Char('q')) << -1 << 0 << true;
 }
 
 void tst_frmNotesSearch::findNext()
@@ -181,7 +186,7 @@ void tst_frmNotesSearch::findNext()
         QCOMPARE(f.env.messages().prompts(), QStringList{noMatch(text)});
         QCOMPARE(f.env.messages().boxes()[0].icon(), int(vbInformation));
         QCOMPARE(QApplication::focusWidget(), s.txtFind);
-        QCOMPARE(s.txtFind->selectedText(), text);
+        QCOMPARE(s.txtFind->selectedText(), text.left(s.txtFind->maxLength()));  // the box holds 32,767
     } else {
         QVERIFY(f.env.messages().boxes().empty());
         QCOMPARE(QApplication::focusWidget(), s.lstNotes);

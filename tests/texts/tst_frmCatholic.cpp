@@ -403,11 +403,22 @@ private slots:
         QVERIFY(window);
         window->show();
         const QString pane = window->rtfQuery->TextRTF();
-        find(QStringLiteral("[bra"));
-        window->txtQuery[0]->setText(QStringLiteral("[bra"));
-        window->cmdFind_Click();
+        // Find Next and Find, each by its button, tell the refused pattern
+        // in the search windows' words.
+        window->cboSearch->setEditText(QStringLiteral("[bra"));
+        QTest::mouseClick(window->cmdSimpleFind, Qt::LeftButton);
+        window->txtQuery[0]->setText(QStringLiteral("a"));
+        window->txtQuery[1]->setText(QStringLiteral("[bra"));
+        QTest::mouseClick(window->cmdFind, Qt::LeftButton);
         QCOMPARE(boxes().boxes().size(), size_t(2));
-        for (const QString& prompt : boxes().prompts()) QVERIFY(prompt.startsWith(QStringLiteral("Your search text can't be searched for")));
+        for (const QString& prompt : boxes().prompts()) {
+            QVERIFY2(prompt.startsWith(QStringLiteral("The search text \"[bra\" can't be used: a \"[\" has no closing \"]\".")),
+                     qPrintable(prompt));
+            for (const char* internal : {"select", "tblMain", "database (", "like pattern"})
+                QVERIFY2(!prompt.contains(QLatin1String(internal), Qt::CaseInsensitive), qPrintable(prompt));
+        }
+        QCOMPARE(boxes().boxes().front().icon(), int(vbExclamation));
+        window->txtQuery[1]->clear();
         QCOMPARE(window->rtfQuery->TextRTF(), pane);
         QCOMPARE(window->sbStatus->panelText(1), QStringLiteral("Status: Ready"));
         boxes().clear();

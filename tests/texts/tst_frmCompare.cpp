@@ -4,6 +4,7 @@
 #include "TextsFixture.h"
 #include "core/Globals.h"
 #include "core/objDatabase.h"
+#include "platform/database/DbEngine.h"
 #include "platform/controls/KeyedSplitter.h"
 #include "platform/controls/TreeView.h"
 #include "platform/richtext/RichTextBox.h"
@@ -13,21 +14,22 @@
 #include "platform/services/WindowActivation.h"
 #include "reader/WindowRegistry.h"
 #include "texts/TextsWindows.h"
-#include "support/UserInput.h"
 #include "texts/frmCompare.h"
 #include "support/ReadOnlyFile.h"
+#include "support/UserInput.h"
 
 #include <QAction>
-#include <QDir>
-#include <QToolBar>
-
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTimer>
+#include <QToolBar>
 #include <QtTest>
 
 namespace {
@@ -230,9 +232,12 @@ private slots:
         if (!startReal(1, 1)) QSKIP("kjv.mdb and web.mdb are not built");
         open();
         const QString top = window->rtfTop->TextRTF(), bottom = window->rtfBottom->TextRTF();
-        find(QStringLiteral("light [of"));
+        window->txtFind->setText(QStringLiteral("light [of"));
+        QTest::mouseClick(window->cmdFind, Qt::LeftButton);
         QCOMPARE(boxes().boxes().size(), size_t(1));
-        QVERIFY(boxes().prompts().first().startsWith(QStringLiteral("Your search text can't be searched for")));
+        QVERIFY2(boxes().prompts().first().startsWith(
+                     QStringLiteral("The search text \"light [of\" can't be used: a \"[\" has no closing \"]\".")),
+                 qPrintable(boxes().prompts().first()));
         QCOMPARE(boxes().boxes().front().icon(), int(vbExclamation));
         QCOMPARE(window->rtfTop->TextRTF(), top);
         QCOMPARE(window->rtfBottom->TextRTF(), bottom);
@@ -243,6 +248,52 @@ private slots:
         boxes().clear();
         find(QStringLiteral("Theophilus"));
         QCOMPARE(references(window->rtfTop).first(), QStringLiteral("Luke 1:3"));
+    }
+
+    // Find Next, by its button and by Enter in the search box, tells a
+    // refused pattern in the search windows' words, quotes a long text
+    // briefly, and leaves the panes and the window working.
+    void refusedPatternByClickAndKey_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<QString>("shown");  // the text as the message quotes it
+        QTest::newRow("star bracket star, click") << "*[*" << false << "*[*";
+        QTest::newRow("bracket, Enter") << "light [of" << true << "light [of";
+        QTest::newRow("backward range, click") << "[z-a]" << false << "[z-a]";
+        const QString longText = QStringLiteral("[") + QString(99999, QLatin1Char('x'));
+        QTest::newRow("100,000 characters, Enter") << longText << true << longText.left(60) + QChar(0x2026);
+    }
+    void refusedPatternByClickAndKey()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, byKey);
+        QFETCH(QString, shown);
+        QVERIFY(fx->installBible(QStringLiteral("kjv.mdb"), QStringLiteral("KJV small"), smallBible("K", false)));
+        QVERIFY(fx->startGlobals(QStringLiteral("kjv.mdb"), 1, 1));
+        open();
+        const QString top = window->rtfTop->TextRTF(), bottom = window->rtfBottom->TextRTF();
+        window->txtFind->setText(text);
+        if (byKey) {
+            window->txtFind->setFocus();
+            QTest::keyClick(window->txtFind, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(window->cmdFind, Qt::LeftButton);
+        }
+        QCOMPARE(boxes().boxes().size(), size_t(1));
+        const QString prompt = boxes().prompts().first();
+        QVERIFY2(prompt.startsWith(QStringLiteral("The search text \"%1\" can't be used: ").arg(shown)),
+                 qPrintable(prompt.left(300)));
+        QVERIFY(prompt.size() < 400);
+        for (const char* internal : {"select", "tblMain", "database (", "like pattern"})
+            QVERIFY2(!prompt.contains(QLatin1String(internal), Qt::CaseInsensitive), qPrintable(prompt.left(300)));
+        QCOMPARE(window->rtfTop->TextRTF(), top);
+        QCOMPARE(window->rtfBottom->TextRTF(), bottom);
+        boxes().clear();
+        window->txtFind->setText(QStringLiteral("Genesis 2:2"));
+        QTest::mouseClick(window->cmdFind, Qt::LeftButton);
+        QVERIFY(boxes().boxes().empty());
+        QCOMPARE(references(window->rtfTop).first(), QStringLiteral("Genesis 2:2"));
     }
 
     void treeClicks()
@@ -338,6 +389,52 @@ private slots:
         // The old store still serves the pane.
         window->Tree_NodeClick(QStringLiteral("1:2"));
         QCOMPARE(references(window->rtfTop).first(), QStringLiteral("Genesis 2:1"));
+    }
+
+    // The user closes the window (its Exit button) while its activation
+    // waits on pending events ("working..." showing): the activation stops
+    // there and touches none of the stores the closing let go of.
+    void closingWhileActivating()
+    {
+        QVERIFY(fx->installBible(QStringLiteral("kjv.mdb"), QStringLiteral("KJV small"), smallBible("K", false)));
+        QVERIFY(fx->startGlobals(QStringLiteral("kjv.mdb"), 1, 2));
+        open();
+        boxes().clear();
+        QAction* exit = window->Toolbar1->findChild<QAction*>(QStringLiteral("Delete"));
+        QVERIFY(exit);
+        QTimer::singleShot(0, exit, &QAction::trigger);
+        WindowActivation::simulateReturn(window);
+        QVERIFY(!window || !window->isVisible());
+        QVERIFY(!window || (!window->rsTopBible && !window->rsBottomBible));
+        QVERIFY(boxes().boxes().empty());
+    }
+
+    // A reopening of the main window's Bible that failed (another program
+    // held the file) leaves no closed result set behind: the next
+    // activation follows the chapter shown, without a box.
+    void mainBibleThatFailedToReopenRaisesNothing()
+    {
+        QVERIFY(fx->installBible(QStringLiteral("kjv.mdb"), QStringLiteral("KJV small"), smallBible("K", false)));
+        QVERIFY(fx->startGlobals(QStringLiteral("kjv.mdb"), 1, 2));
+        gDatabase->ExecuteSQL(QStringLiteral("select * from tblmain where id>=4 and id<=104"));
+        QCOMPARE(gDatabase->book().toInt(), 1);
+        open();
+        QCOMPARE(references(window->rtfTop).first(), QStringLiteral("Genesis 2:1"));
+        {
+            Workspace other;
+            other.setBusyTimeout(0);
+            auto holder = other.OpenDatabase(fx->pathOf(QStringLiteral("kjv.mdb")));
+            holder->Execute(QStringLiteral("begin exclusive"));
+            holder->Execute(QStringLiteral("delete from tblNotes"));
+            gDatabase->ExecuteSQL(QStringLiteral("select * from tblmain where book=1 and chapter=1"));
+            holder->Execute(QStringLiteral("rollback"));
+        }
+        boxes().clear();
+        WindowActivation::simulateReturn(window);
+        QVERIFY2(boxes().boxes().empty(), qPrintable(boxes().prompts().join(u'|')));
+        QCOMPARE(references(window->rtfTop).first(), QStringLiteral("Genesis 2:1"));
+        window->close();
+        QVERIFY(boxes().boxes().empty());
     }
 
     void toolsAndUnloading()

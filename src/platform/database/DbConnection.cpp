@@ -38,27 +38,37 @@ bool isControlVerb(const QString& verb)
 
 }  // namespace
 
+namespace {
+// Raised before a connection exists: written to the log, then thrown.
+[[noreturn]] void refuse(DbError::Kind kind, const QString& path, const QString& detail, const QString& reason = {})
+{
+    const DbError error(kind, path, detail, reason);
+    error.log();
+    throw error;
+}
+}  // namespace
+
 std::shared_ptr<DbConnection> DbConnection::open(const QString& path, bool readOnly, int busyTimeoutMs)
 {
-    if (path.isEmpty()) throw DbError(QStringLiteral("No database file was named"));
+    if (path.isEmpty()) refuse(DbError::Kind::Missing, QString(), QStringLiteral("no file was named"),
+                               QStringLiteral("no database file was named"));
     const QFileInfo info(path);
-    if (!info.exists()) throw DbError(QStringLiteral("The database file \"%1\" does not exist").arg(path));
-    if (info.isDir()) throw DbError(QStringLiteral("\"%1\" is a folder, not a database file").arg(path));
+    if (!info.exists()) refuse(DbError::Kind::Missing, path, QStringLiteral("no such file"));
+    if (info.isDir())
+        refuse(DbError::Kind::Unreadable, path, QStringLiteral("a folder"), QStringLiteral("the name is a folder, not a file"));
     QByteArray header;
     {
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            throw DbError(QStringLiteral("The database file \"%1\" cannot be read: %2").arg(path, file.errorString()));
+        if (!file.open(QIODevice::ReadOnly)) refuse(DbError::Kind::Unreadable, path, file.errorString());
         header = file.read(100);
     }
-    if (header.isEmpty()) throw DbError(QStringLiteral("The file \"%1\" is empty; it is not a database").arg(path));
+    if (header.isEmpty()) refuse(DbError::Kind::Empty, path, QStringLiteral("zero bytes"));
     const QByteArray signature = header.mid(4, 15);
     if (signature == "Standard Jet DB" || signature == "Standard ACE DB")
-        throw DbError(QStringLiteral("The file \"%1\" is a Jet (Access) database; this engine cannot read Jet "
-                                     "files, only SQLite databases (the file must be converted first)")
-                          .arg(path));
+        refuse(DbError::Kind::Foreign, path, QString::fromLatin1(signature));
     if (!header.startsWith(QByteArray("SQLite format 3\0", 16)))
-        throw DbError(QStringLiteral("The file \"%1\" is not a database").arg(path));
+        refuse(DbError::Kind::NotADatabase, path, QStringLiteral("no SQLite header"));
+    if (header.size() < 100) refuse(DbError::Kind::Damaged, path, QStringLiteral("the header is cut short"));
 
     std::shared_ptr<DbConnection> conn(new DbConnection());
     conn->m_path = path;
@@ -69,10 +79,12 @@ std::shared_ptr<DbConnection> DbConnection::open(const QString& path, bool readO
     // Never SQLITE_OPEN_CREATE. The program uses its connections from the
     // GUI thread only, so SQLite needn't lock each one around every call.
     const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(file.constData(), &db, flags, nullptr) != SQLITE_OK) {
-        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+    const int opened = sqlite3_open_v2(file.constData(), &db, flags, nullptr);
+    if (opened != SQLITE_OK) {
+        const QString words = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+        const int rc = db ? sqlite3_extended_errcode(db) : opened;
         sqlite3_close_v2(db);
-        throw DbError(QStringLiteral("The database file \"%1\" cannot be opened: %2").arg(path, message));
+        refuse(kindOf(rc, words), path, words);
     }
     conn->m_db = db;
     registry()[conn->m_key].push_back(conn.get());
@@ -90,11 +102,13 @@ std::shared_ptr<DbConnection> DbConnection::open(const QString& path, bool readO
         rc = sqlite3_step(check);
         if (rc == SQLITE_ROW) rc = SQLITE_OK;
     }
-    const QString message = rc == SQLITE_OK ? QString() : QString::fromUtf8(sqlite3_errmsg(db));
+    const QString words = rc == SQLITE_OK ? QString() : QString::fromUtf8(sqlite3_errmsg(db));
     sqlite3_finalize(check);
     if (rc != SQLITE_OK) {
         conn->close();
-        throw DbError(QStringLiteral("The file \"%1\" cannot be read as a database: %2").arg(path, message));
+        // The header said SQLite: what follows it can't be read.
+        const DbError::Kind kind = kindOf(rc, words);
+        refuse(kind == DbError::Kind::NotADatabase ? DbError::Kind::Damaged : kind, path, words);
     }
     return conn;
 }
@@ -120,13 +134,62 @@ void DbConnection::close()
 
 void DbConnection::ensureOpen() const
 {
-    if (!m_db) throw DbError(QStringLiteral("The database \"%1\" is closed").arg(m_path));
+    if (!m_db) raise(DbError::Kind::Closed, QStringLiteral("the database is closed"));
+}
+
+void DbConnection::raise(DbError::Kind kind, const QString& problem, const QString& sql) const
+{
+    QString reason;
+    if (kind == DbError::Kind::BadPattern) {
+        reason = JetLike::faultOf(problem) == JetLike::Fault::BackwardRange
+                     ? QStringLiteral("the search text has a range in brackets that runs backwards")
+                     : QStringLiteral("the search text has a \"[\" without \"]\"");
+    }
+    const DbError error(kind, m_path, sql.isEmpty() ? problem : QStringLiteral("%1 in \"%2\"").arg(problem, sql),
+                        reason);
+    error.log();
+    throw error;
 }
 
 void DbConnection::raise(const QString& problem, const QString& sql) const
 {
-    if (sql.isEmpty()) throw DbError(QStringLiteral("%1 (database \"%2\")").arg(problem, m_path));
-    throw DbError(QStringLiteral("%1 in \"%2\" (database \"%3\")").arg(problem, sql, m_path));
+    raise(DbError::Kind::Internal, problem, sql);
+}
+
+void DbConnection::raiseSqlite(int rc, const QString& sql) const
+{
+    const QString words = lastError();
+    raise(kindOf(rc, words), words, sql);
+}
+
+void DbConnection::raiseAgain(const DbError& error, const QString& sql) const
+{
+    raise(error.kind() == DbError::Kind::Other ? DbError::Kind::Internal : error.kind(),
+          error.detail().isEmpty() ? error.message() : error.detail(), sql);
+}
+
+DbError::Kind DbConnection::kindOf(int rc, const QString& engineWords)
+{
+    using Kind = DbError::Kind;
+    if (rc == SQLITE_IOERR_SHORT_READ) return Kind::Damaged;  // a file cut short
+    switch (rc & 0xff) {
+    case SQLITE_CORRUPT: return Kind::Damaged;
+    case SQLITE_NOTADB: return Kind::NotADatabase;
+    case SQLITE_READONLY: return Kind::ReadOnly;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return Kind::Busy;
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return Kind::Unreadable;
+    case SQLITE_FULL: return Kind::DiskFull;
+    case SQLITE_IOERR: return Kind::DiskError;
+    case SQLITE_CONSTRAINT: return Kind::Refused;
+    default: break;
+    }
+    if (JetLike::faultOf(engineWords) != JetLike::Fault::None) return Kind::BadPattern;
+    if (engineWords.startsWith(QLatin1String("no such table"))) return Kind::NoTable;
+    if (engineWords.startsWith(QLatin1String("no such column"))) return Kind::NoField;
+    return Kind::Internal;
 }
 
 QString DbConnection::lastError() const
@@ -140,12 +203,25 @@ sqlite3_stmt* DbConnection::prepare(const QString& sql, const QString& shownSql)
     const QByteArray utf8 = sql.toUtf8();
     sqlite3_stmt* stmt = nullptr;
     const char* tail = nullptr;
-    if (sqlite3_prepare_v2(m_db, utf8.constData(), static_cast<int>(utf8.size()), &stmt, &tail) != SQLITE_OK) {
-        const QString message = lastError();
+    const int rc = sqlite3_prepare_v2(m_db, utf8.constData(), static_cast<int>(utf8.size()), &stmt, &tail);
+    if (rc != SQLITE_OK) {
+        const QString words = lastError();
         sqlite3_finalize(stmt);
-        raise(message, shownSql);
+        raise(kindOf(rc, words), words, shownSql);
     }
     if (!stmt) raise(QStringLiteral("The SQL text is empty"), shownSql);
+    return stmt;
+}
+
+sqlite3_stmt* DbConnection::tryPrepare(const QString& sql) const
+{
+    ensureOpen();
+    const QByteArray utf8 = sql.toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(m_db, utf8.constData(), static_cast<int>(utf8.size()), &stmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        return nullptr;
+    }
     return stmt;
 }
 
@@ -379,21 +455,26 @@ void DbConnection::releaseReaders()
 void DbConnection::write(const std::function<void()>& body, const QString& shownSql)
 {
     ensureOpen();
-    if (m_readOnly) raise(QStringLiteral("The database is opened read-only; nothing can be written"), shownSql);
+    if (m_readOnly)
+        raise(DbError::Kind::ReadOnly, QStringLiteral("The database is opened read-only; nothing can be written"),
+              shownSql);
     releaseReaders();
     const bool own = sqlite3_get_autocommit(m_db) != 0;
-    if (own && sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
-        raise(QStringLiteral("The database cannot be written now: %1").arg(lastError()), shownSql);
+    if (own) {
+        const int rc = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) raiseSqlite(rc, shownSql);
+    }
     try {
         body();
     } catch (...) {
         if (own) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
-    if (own && sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        const QString message = lastError();
+    const int committed = own ? sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) : SQLITE_OK;
+    if (committed != SQLITE_OK) {
+        const QString words = lastError();
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        raise(QStringLiteral("The change could not be saved: %1").arg(message), shownSql);
+        raise(kindOf(committed, words), words, shownSql);
     }
 }
 
@@ -405,7 +486,7 @@ void DbConnection::execute(const QString& sql, const QVariantList& params)
     try {
         text = JetSqlTranslator::translateCommand(sql, params, &verb);
     } catch (const DbError& e) {
-        raise(e.message());
+        raiseAgain(e);
     }
     if (verb == QLatin1String("select"))
         raise(QStringLiteral("Execute runs statements that return no rows; a select needs a result set"), sql);
@@ -427,10 +508,11 @@ void DbConnection::runStatements(const QString& sql, const QString& shownSql, co
     while (p < end) {
         sqlite3_stmt* raw = nullptr;
         const char* tail = nullptr;
-        if (sqlite3_prepare_v2(m_db, p, static_cast<int>(end - p), &raw, &tail) != SQLITE_OK) {
-            const QString message = lastError();
+        const int prepared = sqlite3_prepare_v2(m_db, p, static_cast<int>(end - p), &raw, &tail);
+        if (prepared != SQLITE_OK) {
+            const QString words = lastError();
             sqlite3_finalize(raw);
-            raise(message, shownSql);
+            raise(kindOf(prepared, words), words, shownSql);
         }
         p = tail;
         if (!raw) continue;  // blanks or a comment
@@ -445,7 +527,7 @@ void DbConnection::runStatements(const QString& sql, const QString& shownSql, co
         int rc;
         while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
         }
-        if (rc != SQLITE_DONE) raise(lastError(), shownSql);
+        if (rc != SQLITE_DONE) raiseSqlite(rc, shownSql);
     }
     if (count == 0) raise(QStringLiteral("The SQL text is empty"), shownSql);
 }
@@ -461,7 +543,7 @@ QStringList DbConnection::tableNames(bool withViews) const
     QStringList names;
     int rc;
     while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) names << columnValue(stmt.get(), 0).toString();
-    if (rc != SQLITE_DONE) raise(QStringLiteral("The table definitions cannot be read: %1").arg(lastError()));
+    if (rc != SQLITE_DONE) raiseSqlite(rc, QString::fromLatin1(sql));
     return names;
 }
 

@@ -47,12 +47,26 @@ public:
     void close();
     void ensureOpen() const;
 
-    // A DbError whose message names the statement (when given) and the file.
+    // Raise a DbError on this file, written to the log first: the kind
+    // gives the user's reason; the problem (the engine's words) and the
+    // statement, when given, go to the log only. Without a kind the problem
+    // is a request the engine can't carry out (Kind::Internal).
+    [[noreturn]] void raise(DbError::Kind kind, const QString& problem, const QString& sql = QString()) const;
     [[noreturn]] void raise(const QString& problem, const QString& sql = QString()) const;
+    // The same for SQLite's result code `rc` and the connection's last error.
+    [[noreturn]] void raiseSqlite(int rc, const QString& sql = QString()) const;
+    // An error of the translator or another part of the engine, raised
+    // again on this file.
+    [[noreturn]] void raiseAgain(const DbError& error, const QString& sql = QString()) const;
+    // The kind of error SQLite's result code and message stand for.
+    static DbError::Kind kindOf(int rc, const QString& engineWords);
     // The message of the connection's last error.
     QString lastError() const;
 
     sqlite3_stmt* prepare(const QString& sql, const QString& shownSql) const;
+    // The same without raising: null when SQLite refuses the text (the
+    // caller has another way).
+    sqlite3_stmt* tryPrepare(const QString& sql) const;
     void bind(sqlite3_stmt* stmt, const QVariantList& params, const QString& shownSql) const;
     static void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value);
     static QVariant columnValue(sqlite3_stmt* stmt, int column);

@@ -85,7 +85,7 @@ QStringList Database::FieldNames(const QString& table) const
 {
     DbConnection& conn = connection();
     const QString stored = conn.findTable(table);
-    if (stored.isEmpty()) conn.raise(QStringLiteral("There is no table \"%1\"").arg(table));
+    if (stored.isEmpty()) conn.raise(DbError::Kind::NoTable, QStringLiteral("There is no table \"%1\"").arg(table));
     return conn.columns(stored);
 }
 

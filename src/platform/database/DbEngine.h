@@ -3,9 +3,12 @@
 // files, speaking the SQL dialect the program's queries are written in
 // (Jet's `like` with *, ?, # and brackets, `Top N`, rows in ID order).
 //
-// Every failure raises DbError with a message naming the file or the
-// statement. Nothing is swallowed here; callers that skip failures catch
-// around the one step they skip.
+// Every failure raises DbError: its message() names the file and a plain
+// reason for the user ("the file is damaged", "another program is writing
+// to the file", "a table is missing", ...); the statement and SQLite's own
+// words are its detail(), written to the log (standard error) where the
+// error is raised. Nothing is swallowed here; callers that skip failures
+// catch around the one step they skip.
 //
 // The files are SQLite databases. The SQL texts are the program's own and
 // run as they stand: Jet's like ("*", "?", "#", "[a-f]", "[!abc]"; case is

@@ -196,6 +196,16 @@ JetLike::Parsed JetLike::parse(std::u32string_view pattern)
     return out;
 }
 
+namespace {
+const QString kInvalidPattern = QStringLiteral("Invalid like pattern \"");
+}
+
+JetLike::Fault JetLike::faultOf(const QString& engineWords)
+{
+    if (!engineWords.contains(kInvalidPattern)) return Fault::None;
+    return engineWords.endsWith(QLatin1String("runs backwards")) ? Fault::BackwardRange : Fault::UnclosedSet;
+}
+
 void JetLike::compile(const char* pattern, int length)
 {
     std::u32string cps;
@@ -207,12 +217,12 @@ void JetLike::compile(const char* pattern, int length)
     Parsed parsed = parse(cps);
     switch (parsed.fault) {
     case Fault::BackwardRange:
-        m_error = QStringLiteral("Invalid like pattern \"%1\": the range %2-%3 runs backwards")
+        m_error = (kInvalidPattern + QStringLiteral("%1\": the range %2-%3 runs backwards"))
                       .arg(QString::fromUtf8(pattern, length), QString::fromUcs4(&parsed.from, 1),
                            QString::fromUcs4(&parsed.to, 1));
         return;
     case Fault::UnclosedSet:
-        m_error = QStringLiteral("Invalid like pattern \"%1\": \"[\" without \"]\"").arg(QString::fromUtf8(pattern, length));
+        m_error = (kInvalidPattern + QStringLiteral("%1\": \"[\" without \"]\"")).arg(QString::fromUtf8(pattern, length));
         return;
     case Fault::None: break;
     }

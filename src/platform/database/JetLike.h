@@ -39,6 +39,9 @@ public:
     // Reads a pattern into its parts, its characters as written (matching
     // folds them); reading stops at the first fault.
     static Parsed parse(std::u32string_view pattern);
+    // The fault an error text of the engine's like names; Fault::None for
+    // any other text.
+    static Fault faultOf(const QString& engineWords);
 
     // `pattern` is UTF-8.
     JetLike(const char* pattern, int length);

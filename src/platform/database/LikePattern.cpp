@@ -1,6 +1,7 @@
 #include "platform/database/LikePattern.h"
 
 #include "platform/database/JetLike.h"
+#include "platform/services/QuotedText.h"
 
 #include <string>
 
@@ -56,14 +57,14 @@ LikePattern::LikePattern(const QString& text)
                         "The search text \"%1\" can't be used: the range %2-%3 in "
                         "brackets runs backwards. Write it from the lower letter "
                         "to the higher one, for example [a-f].")
-                        .arg(text, QString::fromUcs4(&parsed.from, 1), QString::fromUcs4(&parsed.to, 1));
+                        .arg(QuotedText::brief(text), QString::fromUcs4(&parsed.from, 1), QString::fromUcs4(&parsed.to, 1));
         return;
     case JetLike::Fault::UnclosedSet:
         m_problem = QStringLiteral(
                         "The search text \"%1\" can't be used: a \"[\" has no closing \"]\". "
                         "Brackets stand for one of the letters between them, for "
                         "example [ae].")
-                        .arg(text);
+                        .arg(QuotedText::brief(text));
         return;
     case JetLike::Fault::None: break;
     }

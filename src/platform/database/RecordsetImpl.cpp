@@ -32,7 +32,7 @@ RecordsetImpl::RecordsetImpl(std::shared_ptr<DbConnection> conn, const QString& 
     QString tableName;
     if (JetSqlTranslator::isTableName(source, &tableName)) {
         const QString stored = m_conn->findTable(tableName);
-        if (stored.isEmpty()) m_conn->raise(QStringLiteral("There is no table \"%1\"").arg(tableName));
+        if (stored.isEmpty()) m_conn->raise(DbError::Kind::NoTable, QStringLiteral("There is no table \"%1\"").arg(tableName));
         st.isSelect = true;
         st.head = QStringLiteral("SELECT");
         st.columns = QStringLiteral("*");
@@ -46,7 +46,7 @@ RecordsetImpl::RecordsetImpl(std::shared_ptr<DbConnection> conn, const QString& 
         try {
             st = JetSqlTranslator::translateQuery(source, params);
         } catch (const DbError& e) {
-            m_conn->raise(e.message());
+            m_conn->raiseAgain(e);
         }
     }
 
@@ -65,13 +65,12 @@ RecordsetImpl::RecordsetImpl(std::shared_ptr<DbConnection> conn, const QString& 
     // changed.
     sqlite3_stmt* stmt = nullptr;
     if (!m_table.isEmpty()) {
-        try {
-            stmt = m_conn->prepare(st.compose(kRowidAlias, idColumn), source);
+        stmt = m_conn->tryPrepare(st.compose(kRowidAlias, idColumn));
+        if (stmt) {
             m_offset = 1;
             m_tableRef = st.tableRef;
             m_writable = type == dbOpenDynaset || type == dbOpenTable;
-        } catch (const DbError&) {
-            stmt = nullptr;
+        } else {
             m_table.clear();
         }
     }
@@ -126,7 +125,7 @@ void RecordsetImpl::raise(const QString& problem) const
 
 void RecordsetImpl::checkOpen() const
 {
-    if (m_closed) throw DbError(m_closedWhy);
+    if (m_closed) m_conn->raise(DbError::Kind::Closed, m_closedWhy);
 }
 
 void RecordsetImpl::checkColumn(int index) const
@@ -138,7 +137,7 @@ void RecordsetImpl::checkColumn(int index) const
 bool RecordsetImpl::fetchOne(bool packed)
 {
     if (!m_stmt) {
-        if (!m_fetchError.isEmpty()) raise(m_fetchError);
+        if (m_fetchRc != 0) m_conn->raise(DbConnection::kindOf(m_fetchRc, m_fetchError), m_fetchError, m_source);
         return false;
     }
     const int rc = sqlite3_step(m_stmt);
@@ -160,8 +159,9 @@ bool RecordsetImpl::fetchOne(bool packed)
         return false;
     }
     m_fetchError = m_conn->lastError();
+    m_fetchRc = rc;
     finalize();
-    raise(m_fetchError);
+    m_conn->raise(DbConnection::kindOf(m_fetchRc, m_fetchError), m_fetchError, m_source);
 }
 
 bool RecordsetImpl::ensureRow(int index)
@@ -338,7 +338,9 @@ QVariant RecordsetImpl::field(const QString& name) const
 {
     checkOpen();
     const int column = indexOf(name);
-    if (column < 0) raise(QStringLiteral("There is no field \"%1\" in the result set").arg(name));
+    if (column < 0)
+        m_conn->raise(DbError::Kind::NoField, QStringLiteral("There is no field \"%1\" in the result set").arg(name),
+                      m_source);
     return valueAt(column);
 }
 
@@ -378,7 +380,7 @@ void RecordsetImpl::find(const QString& criteria, int start, int step)
     try {
         expression = JetSqlTranslator::translateCriteria(criteria);
     } catch (const DbError& e) {
-        raise(e.message());
+        m_conn->raiseAgain(e);
     }
     // SQLite evaluates the criterion: on the table's row itself where the
     // rows have row ids (so the columns' types apply as in a query),
@@ -386,14 +388,10 @@ void RecordsetImpl::find(const QString& criteria, int start, int step)
     StatementPtr stmt(nullptr, &sqlite3_finalize);
     bool byRowid = false;
     if (m_offset) {
-        try {
-            stmt.reset(m_conn->prepare(QStringLiteral("SELECT (%1) FROM %2 WHERE %3.rowid = ?1")
-                                           .arg(expression, m_tableRef, m_qualifier),
-                                       criteria));
-            byRowid = true;
-        } catch (const DbError&) {
-            // a field of the result set that is no column of the table
-        }
+        // Null for a field of the result set that is no column of the table.
+        stmt.reset(m_conn->tryPrepare(
+            QStringLiteral("SELECT (%1) FROM %2 WHERE %3.rowid = ?1").arg(expression, m_tableRef, m_qualifier)));
+        byRowid = stmt != nullptr;
     }
     if (!byRowid) {
         QString columns;
@@ -418,7 +416,7 @@ void RecordsetImpl::find(const QString& criteria, int start, int step)
             for (int c = 0; c < columnCount; ++c) DbConnection::bindValue(stmt.get(), c + 1, values[c]);
         }
         const int rc = sqlite3_step(stmt.get());
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE) m_conn->raise(m_conn->lastError(), criteria);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) m_conn->raiseSqlite(rc, criteria);
         const bool match = rc == SQLITE_ROW && sqlite3_column_type(stmt.get(), 0) != SQLITE_NULL
                            && sqlite3_column_double(stmt.get(), 0) != 0.0;
         sqlite3_reset(stmt.get());
@@ -474,7 +472,9 @@ void RecordsetImpl::checkUpdatable(const char* operation) const
 {
     checkOpen();
     const QString op = QString::fromLatin1(operation);
-    if (m_conn->readOnly()) raise(op + QStringLiteral(" is not possible: the database is opened read-only"));
+    if (m_conn->readOnly())
+        m_conn->raise(DbError::Kind::ReadOnly, op + QStringLiteral(" is not possible: the database is opened read-only"),
+                      m_source);
     if (m_type == dbOpenSnapshot || m_type == dbOpenForwardOnly)
         raise(op + QStringLiteral(" is not possible: a snapshot or forward-only result set cannot be changed"));
     if (!m_writable)
@@ -502,7 +502,9 @@ void RecordsetImpl::setField(const QString& name, const QVariant& value)
     checkOpen();
     if (m_edit == EditMode::None) raise(QStringLiteral("A field can be set only after AddNew or Edit"));
     const QString column = m_conn->findColumn(m_table, bareFieldName(name));
-    if (column.isEmpty()) raise(QStringLiteral("There is no field \"%1\" in the table \"%2\"").arg(name, m_table));
+    if (column.isEmpty())
+        m_conn->raise(m_conn->findTable(m_table).isEmpty() ? DbError::Kind::NoTable : DbError::Kind::NoField,
+                      QStringLiteral("There is no field \"%1\" in the table \"%2\"").arg(name, m_table), m_source);
     for (auto& [col, v] : m_buffer)
         if (col == column) {
             v = value;
@@ -525,7 +527,7 @@ bool RecordsetImpl::fetchRow(qint64 rowid, Row& row)
     sqlite3_bind_int64(stmt.get(), index, rowid);
     const int rc = sqlite3_step(stmt.get());
     if (rc == SQLITE_DONE) return false;
-    if (rc != SQLITE_ROW) raise(m_conn->lastError());
+    if (rc != SQLITE_ROW) m_conn->raiseSqlite(rc, m_source);
     row.rowid = rowid;
     row.values.clear();
     const int count = sqlite3_column_count(stmt.get());
@@ -567,7 +569,8 @@ void RecordsetImpl::update()
             int k = 1;
             for (const auto& [col, v] : m_buffer) DbConnection::bindValue(stmt.get(), k++, v);
             if (m_edit == EditMode::Editing) sqlite3_bind_int64(stmt.get(), k, rowid);
-            if (sqlite3_step(stmt.get()) != SQLITE_DONE) m_conn->raise(m_conn->lastError(), m_source);
+            const int rc = sqlite3_step(stmt.get());
+            if (rc != SQLITE_DONE) m_conn->raiseSqlite(rc, m_source);
             if (m_edit == EditMode::Adding) rowid = sqlite3_last_insert_rowid(m_conn->db());
         },
         m_source);
@@ -607,7 +610,8 @@ void RecordsetImpl::deleteRow()
         [&] {
             StatementPtr stmt(m_conn->prepare(sql, sql), &sqlite3_finalize);
             sqlite3_bind_int64(stmt.get(), 1, rowid);
-            if (sqlite3_step(stmt.get()) != SQLITE_DONE) m_conn->raise(m_conn->lastError(), m_source);
+            const int rc = sqlite3_step(stmt.get());
+            if (rc != SQLITE_DONE) m_conn->raiseSqlite(rc, m_source);
         },
         m_source);
     m_rows[i].deleted = true;
@@ -622,7 +626,7 @@ void RecordsetImpl::close()
     m_packed.clear();
     cancelUpdate();
     m_closed = true;
-    m_closedWhy = QStringLiteral("The result set on \"%1\" is closed (database \"%2\")").arg(m_source, m_conn->path());
+    m_closedWhy = QStringLiteral("The result set on \"%1\" is closed").arg(m_source);
 }
 
 void RecordsetImpl::closeFromDatabase() noexcept
@@ -630,8 +634,7 @@ void RecordsetImpl::closeFromDatabase() noexcept
     try {
         if (m_closed) return;
         close();
-        m_closedWhy = QStringLiteral("The result set on \"%1\" is closed: its database \"%2\" was closed")
-                          .arg(m_source, m_conn->path());
+        m_closedWhy = QStringLiteral("The result set on \"%1\" is closed: its database was closed").arg(m_source);
     } catch (...) {
     }
 }

@@ -96,7 +96,8 @@ private:
     QVariantList m_params;
     RecordsetType m_type;
     sqlite3_stmt* m_stmt = nullptr;
-    QString m_fetchError;
+    QString m_fetchError;  // the engine's words for the read that failed
+    int m_fetchRc = 0;     // and SQLite's result code
     int m_offset = 0;  // 1 when the row id is the statement's first column
     QStringList m_names;
     QHash<QString, int> m_index;  // lower-case name -> first column of that name

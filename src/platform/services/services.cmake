@@ -3,6 +3,7 @@ list(APPEND PLATFORM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SettingsStore.h ${CMAKE_CURRENT_LIST_DIR}/SettingsStore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AppPaths.h ${CMAKE_CURRENT_LIST_DIR}/AppPaths.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MessageService.h ${CMAKE_CURRENT_LIST_DIR}/MessageService.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QuotedText.h ${CMAKE_CURRENT_LIST_DIR}/QuotedText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CommonDialog.h ${CMAKE_CURRENT_LIST_DIR}/CommonDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SkipFailure.h
   ${CMAKE_CURRENT_LIST_DIR}/BusyPointer.h ${CMAKE_CURRENT_LIST_DIR}/BusyPointer.cpp

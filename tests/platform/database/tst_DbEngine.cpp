@@ -1,13 +1,21 @@
+#include "platform/database/DbConnection.h"
 #include "platform/database/DbEngine.h"
 #include "support/TestEnv.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QtTest>
+#include <optional>
 #include <sqlite3.h>
 
 namespace {
+
+enum class Damage {
+    ZeroBytes, Jet, RandomBytes, HeaderThenNoise, CutToHeader, CutPages, MissingTable, ReadOnlyOpen, Immutable,
+    LockedWrite, LockedOpen, UnclosedBracket, BackwardRange, ClosedSet,
+};
 
 // Makes a fresh SQLite file with the given statements (the engine itself
 // never creates files).
@@ -70,15 +78,33 @@ QByteArray fileHash(const QString& path)
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
+// The error a step raises, if any.
 template <typename F>
-QString errorOf(F&& f)
+std::optional<DbError> caught(F&& f)
 {
     try {
         f();
     } catch (const DbError& e) {
-        return e.message().isEmpty() ? QStringLiteral("(empty message)") : e.message();
+        return e;
     }
-    return QString();
+    return std::nullopt;
+}
+
+// The user's text of the error.
+template <typename F>
+QString errorOf(F&& f)
+{
+    const std::optional<DbError> e = caught(f);
+    if (!e) return QString();
+    return e->message().isEmpty() ? QStringLiteral("(empty message)") : e->message();
+}
+
+// The log's part of it: the statement and the engine's words.
+template <typename F>
+QString detailOf(F&& f)
+{
+    const std::optional<DbError> e = caught(f);
+    return e ? e->detail() : QString();
 }
 
 }  // namespace
@@ -191,7 +217,8 @@ private slots:
         QVERIFY(rs->HasField("note"));
         QVERIFY(!rs->HasField("nope"));
         const QString missing = errorOf([&] { rs->Field("nope"); });
-        QVERIFY2(missing.contains("nope") && missing.contains("kjv.mdb"), qPrintable(missing));
+        QVERIFY2(missing.contains("a field is missing") && missing.contains("kjv.mdb"), qPrintable(missing));
+        QVERIFY(detailOf([&] { rs->Field("nope"); }).contains("nope"));
         QVERIFY(!errorOf([&] { rs->Field(3); }).isEmpty());
         QVERIFY(!errorOf([&] { rs->Field(-1); }).isEmpty());
 
@@ -248,7 +275,9 @@ private slots:
         QVERIFY(rs->Eof());
         QVERIFY(!rs->Bof());
         const QString pastEnd = errorOf([&] { rs->MoveNext(); });
-        QVERIFY2(pastEnd.contains("MoveNext") && pastEnd.contains("book = 66"), qPrintable(pastEnd));
+        QVERIFY2(pastEnd.contains("kjv.mdb") && !pastEnd.contains("book = 66"), qPrintable(pastEnd));
+        const QString pastEndDetail = detailOf([&] { rs->MoveNext(); });
+        QVERIFY2(pastEndDetail.contains("MoveNext") && pastEndDetail.contains("book = 66"), qPrintable(pastEndDetail));
         QVERIFY(!errorOf([&] { rs->Field("ID"); }).isEmpty());
         rs->MovePrevious();  // from the end back onto the last row
         QCOMPARE(rs->Field("ID").toInt(), 6);
@@ -314,7 +343,8 @@ private slots:
         rs->FindFirst("tblMain.verse = 21 and book = 66");
         QCOMPARE(rs->Field("ID").toInt(), 6);
         const QString bad = errorOf([&] { rs->FindFirst("nosuchfield = 1"); });
-        QVERIFY2(bad.contains("nosuchfield"), qPrintable(bad));
+        QVERIFY2(bad.contains("a field is missing"), qPrintable(bad));
+        QVERIFY(detailOf([&] { rs->FindFirst("nosuchfield = 1"); }).contains("nosuchfield"));
 
         // Criteria compare like a query on the table: a quoted number finds a
         // number column, texts ignore case, in snapshots as in dynasets.
@@ -430,12 +460,12 @@ private slots:
         const QString e = errorOf([&] {
             db->Execute("insert into tblBookmarks (description) values ('b'); insert into nosuch values (1)");
         });
-        QVERIFY2(e.contains("nosuch"), qPrintable(e));
+        QVERIFY2(e.contains("a table is missing"), qPrintable(e));
         QCOMPARE(db->OpenRecordset("select * from tblBookmarks where description = 'b'")->RecordCount(), 0);
         db->Execute("delete * from tblBookmarks where bookmarkid = 1");
         QVERIFY(db->OpenRecordset("tblBookmarks")->Eof());
-        QVERIFY(errorOf([&] { db->Execute("select * from tblMain"); }).contains("select"));
-        QVERIFY(errorOf([&] { db->OpenRecordset("delete from tblMain"); }).contains("Execute"));
+        QVERIFY(detailOf([&] { db->Execute("select * from tblMain"); }).contains("a select needs a result set"));
+        QVERIFY(detailOf([&] { db->OpenRecordset("delete from tblMain"); }).contains("Execute"));
         QCOMPARE(db->OpenRecordset("tblMain")->Field("ID").toInt(), 1);
         db->Execute("insert into tblBookmarks (description) values ('Abc')");
         db->Execute("update tblBookmarks set description = 'xyz' where description = 'ABC'");
@@ -469,40 +499,158 @@ private slots:
         QVERIFY(!errorOf([&] { db->OpenRecordset("select * from tblNotes where id = ?", {}); }).isEmpty());
     }
 
-    void badFilesRaise_data()
+    // Every fault of a file gives the user its name and a plain reason; the
+    // statement and the engine's own words go to the log only.
+    void damagedFilesGivePlainReasons_data()
     {
-        QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<QString>("expected");
-        QByteArray jet(2048, '\0');
-        jet.replace(4, 15, "Standard Jet DB");
-        QByteArray ace(2048, '\0');
-        ace.replace(4, 15, "Standard ACE DB");
-        QByteArray damaged("SQLite format 3");
-        damaged.append('\0');
-        damaged.append(QByteArray(4096, '\x5a'));
-        QTest::newRow("empty") << QByteArray() << "empty";
-        QTest::newRow("jet") << jet << "Jet";
-        QTest::newRow("ace") << ace << "Jet";
-        QTest::newRow("text file") << QByteArray("just some words, no database\n") << "not a database";
-        QTest::newRow("damaged") << damaged << "database";
+        QTest::addColumn<int>("damage");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("zero bytes") << int(Damage::ZeroBytes) << "the file is empty";
+        QTest::newRow("jet") << int(Damage::Jet) << "Access (Jet) database";
+        QTest::newRow("random bytes") << int(Damage::RandomBytes) << "the file is not a database";
+        QTest::newRow("header, then noise") << int(Damage::HeaderThenNoise) << "the file is damaged";
+        QTest::newRow("truncated to its header") << int(Damage::CutToHeader) << "the file is damaged";
+        QTest::newRow("truncated pages") << int(Damage::CutPages) << "the file is damaged";
+        QTest::newRow("missing table") << int(Damage::MissingTable) << "a table is missing";
+        QTest::newRow("read-only open") << int(Damage::ReadOnlyOpen) << "the file is read-only";
+        QTest::newRow("immutable file") << int(Damage::Immutable) << "the file is read-only";
+        QTest::newRow("write-locked, write") << int(Damage::LockedWrite) << "another program is writing to the file";
+        QTest::newRow("write-locked, open") << int(Damage::LockedOpen) << "another program is writing to the file";
+        QTest::newRow("unclosed bracket") << int(Damage::UnclosedBracket) << "the search text has a \"[\" without \"]\"";
+        QTest::newRow("backward range") << int(Damage::BackwardRange)
+                                        << "the search text has a range in brackets that runs backwards";
+        QTest::newRow("closed result set") << int(Damage::ClosedSet) << "the file has been closed";
     }
-    void badFilesRaise()
+    void damagedFilesGivePlainReasons()
     {
-        QFETCH(QByteArray, content);
-        QFETCH(QString, expected);
+        QFETCH(int, damage);
+        QFETCH(QString, reason);
         TestEnv env;
-        const QString path = env.cRoot() + "/bad.mdb";
-        {
+        const QString path = makeBible(env);
+        const QString search = QStringLiteral("select * from tblMain where body like ?");
+        auto write = [&](const QByteArray& bytes) {
             QFile f(path);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(content);
-        }
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(bytes);
+        };
         Workspace ws;
-        for (bool readOnly : {false, true}) {
-            const QString e = errorOf([&] { ws.OpenDatabase(path, false, readOnly); });
-            QVERIFY2(e.contains(path) && e.contains(expected, Qt::CaseInsensitive), qPrintable(e));
+        ws.setBusyTimeout(50);
+        Workspace holder;
+        std::shared_ptr<Database> held;
+        bool immutable = false;
+        switch (Damage(damage)) {
+        case Damage::ZeroBytes: write(QByteArray()); break;
+        case Damage::Jet: {
+            QByteArray jet(2048, '\0');
+            jet.replace(4, 15, "Standard Jet DB");
+            write(jet);
+            break;
         }
-        QCOMPARE(QFileInfo(path).size(), content.size());  // left as it was
+        case Damage::RandomBytes: {
+            QByteArray noise(8192, '\0');
+            for (int i = 0; i < noise.size(); ++i) noise[i] = char((i * 7919 + 13) % 251);
+            write(noise);
+            break;
+        }
+        case Damage::HeaderThenNoise: write(QByteArray("SQLite format 3\0", 16) + QByteArray(4096, '\x5a')); break;
+        case Damage::CutToHeader: {
+            QFile f(path);
+            QVERIFY(f.resize(50));
+            break;
+        }
+        case Damage::CutPages: {
+            // Enough rows for many pages, then the file cut in the middle.
+            makeDb(path, {"create table tblMain (ID integer primary key, body text)",
+                          "with recursive n(i) as (select 1 union all select i + 1 from n where i < 400) "
+                          "insert into tblMain select i, printf('%0500d', i) from n"});
+            QFile f(path);
+            QVERIFY(f.resize(f.size() / 2));
+            break;
+        }
+        case Damage::MissingTable:
+            makeDb(path, {"create table tblNotes (ID integer, Note text)"});
+            break;
+        case Damage::Immutable:
+            immutable = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) == 0;
+            if (!immutable) QSKIP("chattr +i is not available here");
+            break;
+        case Damage::LockedWrite:
+        case Damage::LockedOpen:
+            held = holder.OpenDatabase(path);
+            held->Execute(Damage(damage) == Damage::LockedOpen ? "begin exclusive" : "begin immediate");
+            held->Execute("insert into tblNotes values (9, 'held', 'x')");
+            break;
+        default: break;
+        }
+
+        const std::optional<DbError> error = caught([&] {
+            const bool readOnly = Damage(damage) == Damage::ReadOnlyOpen;
+            auto db = ws.OpenDatabase(path, false, readOnly);
+            switch (Damage(damage)) {
+            case Damage::ReadOnlyOpen:
+            case Damage::Immutable:
+            case Damage::LockedWrite: db->Execute("delete from tblNotes where ID = ?", {2}); break;
+            case Damage::UnclosedBracket: db->OpenRecordset(search, {QStringLiteral("*[*")}); break;
+            case Damage::BackwardRange: db->OpenRecordset(search, {QStringLiteral("*[z-a]*")}); break;
+            case Damage::ClosedSet: {
+                auto rs = db->OpenRecordset(search, {QStringLiteral("*light*")});
+                rs->Close();
+                rs->MoveNext();
+                break;
+            }
+            default: ids(*db->OpenRecordset(search, {QStringLiteral("*")})); break;
+            }
+        });
+        if (immutable) QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path});
+        if (held) held->Execute("rollback");
+
+        QVERIFY(error.has_value());
+        const QString message = error->message();
+        QVERIFY2(message.contains(path) && message.contains(reason), qPrintable(message));
+        QVERIFY2(error->reason().contains(reason), qPrintable(error->reason()));
+        QCOMPARE(error->fileName(), path);
+        for (const char* internal : {"select", "tblMain", "database (", "like", "sqlite", "malformed"})
+            QVERIFY2(!message.contains(QLatin1String(internal), Qt::CaseInsensitive), qPrintable(message));
+        QVERIFY(!error->detail().isEmpty());
+        QCOMPARE(QString::fromUtf8(error->what()), message);
+    }
+
+    // SQLite's result codes, extended ones too, and its words give the
+    // reason; the faults a test can't bring about on a file are here.
+    void resultCodesGiveReasons_data()
+    {
+        QTest::addColumn<int>("rc");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<int>("kind");
+        using K = DbError::Kind;
+        QTest::newRow("corrupt") << SQLITE_CORRUPT << "database disk image is malformed" << int(K::Damaged);
+        QTest::newRow("corrupt index") << SQLITE_CORRUPT_INDEX << "" << int(K::Damaged);
+        QTest::newRow("short read") << SQLITE_IOERR_SHORT_READ << "disk I/O error" << int(K::Damaged);
+        QTest::newRow("not a database") << SQLITE_NOTADB << "file is not a database" << int(K::NotADatabase);
+        QTest::newRow("read-only") << SQLITE_READONLY << "attempt to write a readonly database" << int(K::ReadOnly);
+        QTest::newRow("read-only, moved") << SQLITE_READONLY_DBMOVED << "" << int(K::ReadOnly);
+        QTest::newRow("busy") << SQLITE_BUSY << "database is locked" << int(K::Busy);
+        QTest::newRow("busy snapshot") << SQLITE_BUSY_SNAPSHOT << "" << int(K::Busy);
+        QTest::newRow("locked") << SQLITE_LOCKED << "database table is locked" << int(K::Busy);
+        QTest::newRow("can't open") << SQLITE_CANTOPEN << "unable to open database file" << int(K::Unreadable);
+        QTest::newRow("permission") << SQLITE_PERM << "access permission denied" << int(K::Unreadable);
+        QTest::newRow("disk full") << SQLITE_FULL << "database or disk is full" << int(K::DiskFull);
+        QTest::newRow("write error") << SQLITE_IOERR_WRITE << "disk I/O error" << int(K::DiskError);
+        QTest::newRow("trigger refused") << SQLITE_CONSTRAINT_TRIGGER << "refused" << int(K::Refused);
+        QTest::newRow("no such table") << SQLITE_ERROR << "no such table: tblMain" << int(K::NoTable);
+        QTest::newRow("no such column") << SQLITE_ERROR << "no such column: nope" << int(K::NoField);
+        QTest::newRow("pattern") << SQLITE_ERROR << "Invalid like pattern \"*[*\": \"[\" without \"]\"" << int(K::BadPattern);
+        QTest::newRow("syntax") << SQLITE_ERROR << "near \"selec\": syntax error" << int(K::Internal);
+    }
+    void resultCodesGiveReasons()
+    {
+        QFETCH(int, rc);
+        QFETCH(QString, words);
+        QFETCH(int, kind);
+        QCOMPARE(int(DbConnection::kindOf(rc, words)), kind);
+        const DbError e(DbError::Kind(kind), QStringLiteral("/data/kjv.mdb"), words);
+        QCOMPARE(e.message(), QStringLiteral("\"/data/kjv.mdb\": %1.").arg(DbError::reasonFor(DbError::Kind(kind))));
+        QCOMPARE(e.detail(), words);
     }
 
     void missingFileIsNotCreated()
@@ -540,7 +688,10 @@ private slots:
         Workspace ws;
         auto db = ws.OpenDatabase(path);
         const QString e = errorOf([&] { db->OpenRecordset(sql); });
-        QVERIFY2(e.contains(expected, Qt::CaseInsensitive) && e.contains("kjv.mdb"), qPrintable(e));
+        const QString detail = detailOf([&] { db->OpenRecordset(sql); });
+        // The user reads the file and a reason; the log the statement.
+        QVERIFY2(e.contains("kjv.mdb") && !e.contains(expected, Qt::CaseInsensitive), qPrintable(e));
+        QVERIFY2(detail.contains(expected, Qt::CaseInsensitive), qPrintable(detail));
         QCOMPARE(ids(*db->OpenRecordset("tblMain")).size(), 6);  // nothing was changed
         QVERIFY(!errorOf([&] { db->FieldNames("tblNothing"); }).isEmpty());
     }
@@ -558,7 +709,7 @@ private slots:
         Workspace ws;
         ws.setBusyTimeout(100);
         const QString e = errorOf([&] { ws.OpenDatabase(path); });
-        QVERIFY2(e.contains(path) && e.contains("locked"), qPrintable(e));
+        QVERIFY2(e.contains(path) && e.contains("another program is writing to the file"), qPrintable(e));
 
         a->Execute("commit");
         auto b = ws.OpenDatabase(path);
@@ -568,7 +719,7 @@ private slots:
         // A writer waits for another's write lock and then gives up with a message.
         b->Execute("begin immediate");
         const QString w = errorOf([&] { a->Execute("delete from tblNotes"); });
-        QVERIFY2(w.contains("locked") && w.contains("kjv.mdb"), qPrintable(w));
+        QVERIFY2(w.contains("another program is writing to the file") && w.contains("kjv.mdb"), qPrintable(w));
         b->Execute("rollback");
         a->Execute("delete from tblNotes where id = 1");
     }

@@ -383,7 +383,8 @@ private slots:
         try {
             collect("select * from t where word like '[a'");
         } catch (const DbError& e) {
-            raised = e.message().contains("[a") && e.message().contains("like.mdb");
+            raised = e.kind() == DbError::Kind::BadPattern && e.detail().contains("[a")
+                     && e.message().contains("like.mdb");
         }
         QVERIFY(raised);
     }

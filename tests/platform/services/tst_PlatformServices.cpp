@@ -2,6 +2,7 @@
 #include "platform/services/CommonDialog.h"
 #include "platform/services/FileSystem.h"
 #include "platform/services/MessageService.h"
+#include "platform/services/QuotedText.h"
 #include "platform/services/Twips.h"
 #include "support/TestEnv.h"
 
@@ -49,6 +50,28 @@ std::unique_ptr<QWidget> programWindow(const QRect& geometry)
 class tst_PlatformServices : public QObject {
     Q_OBJECT
 private slots:
+    // A typed text in a message: whole up to 60 characters, else its first
+    // 60 and "…", never cutting a character of two code units in half.
+    void quotedTextIsBrief_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("quoted");
+        const QString sixty(60, QLatin1Char('a'));
+        const QString clef = QString::fromUcs4(U"\U0001D11E");  // two code units
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("sixty") << sixty << sixty;
+        QTest::newRow("sixty-one") << sixty + "b" << sixty + QChar(0x2026);
+        QTest::newRow("100,000") << QString(100000, QLatin1Char('x')) << QString(60, QLatin1Char('x')) + QChar(0x2026);
+        QTest::newRow("pair across the cut") << QString(59, QLatin1Char('a')) + clef + "zz"
+                                             << QString(59, QLatin1Char('a')) + QChar(0x2026);
+    }
+    void quotedTextIsBrief()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, quoted);
+        QCOMPARE(QuotedText::brief(text), quoted);
+    }
+
     void folderMapping_data()
     {
         QTest::addColumn<QString>("oldPath");
