@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -184,13 +185,21 @@ void frmOrganize::Form_Load()
 
 bool frmOrganize::OpenDatabase()
 {
+    // The main window's Bible first: a Bible that can't be read is named
+    // (it is not utils.mdb that failed, and reinstalling is no help).
+    const QString bible = gDatabase ? gDatabase->Path() : QString();
+    if (bible.isEmpty()) {
+        MsgBox(NoBibleOpenText(), vbExclamation);
+        return false;
+    }
     try {
-        if (!gDatabase) throw DbError(QStringLiteral("No Bible is open"));
         OrganizerDatabase = std::make_unique<objDatabase>();
-        OrganizerDatabase->OpenDatabase(gDatabase->Path());
-    } catch (const DbError&) {
-        MsgBox(kUnableToOpen, vbInformation);
-        AskVisitHomepage();
+        OrganizerDatabase->OpenDatabase(bible);
+    } catch (const DbError& e) {
+        OrganizerDatabase.reset();
+        MsgBox(QStringLiteral("The organizer can't be opened: the Bible \"%1\" can't be read.\n\n%2")
+                   .arg(QFileInfo(bible).fileName(), e.message()),
+               vbExclamation);
         return false;
     }
     QString fileName = QStringLiteral("utils.mdb");
