@@ -147,6 +147,7 @@ bool FindInstalledBibles()
         const QString path = folder + file;
         if (!isBibleSizedFile(FileSystem::fileSize(path))) continue;
         const bool isKjv = file.compare(kjvName, Qt::CaseInsensitive) == 0;
+        if (isCutShort(path)) continue;  // most of its verses are gone
         std::shared_ptr<Database> db;
         std::shared_ptr<Recordset> info;
         try {

@@ -91,7 +91,7 @@ public:
 };
 
 // "kjv.mdb" as a copy or a disk can leave it.
-enum class Damage { ZeroBytes, Truncated, RandomBytes };
+enum class Damage { ZeroBytes, Truncated, RandomBytes, CutShortButLarge };
 bool damage(const QString& path, Damage how)
 {
     QFile f(path);
@@ -108,6 +108,14 @@ bool damage(const QString& path, Damage how)
             return v;
         };
         return f.resize(number(16, 2) * number(28, 4) / 4);
+    }
+    if (how == Damage::CutShortButLarge) {
+        // Still of a Bible's size, but its header counts more pages than
+        // the file holds: its end was lost.
+        if (!f.open(QIODevice::ReadWrite)) return false;
+        const qint64 pages = 8 * 1024 * 1024 / 512;
+        const char count[4] = {char(pages >> 24), char(pages >> 16), char(pages >> 8), char(pages)};
+        return f.seek(28) && f.write(count, 4) == 4;
     }
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
     if (how == Damage::ZeroBytes) return true;
@@ -357,7 +365,10 @@ private slots:
         const struct {
             const char* name;
             Damage how;
-        } damages[] = {{"zero bytes", Damage::ZeroBytes}, {"truncated", Damage::Truncated}, {"random bytes", Damage::RandomBytes}};
+        } damages[] = {{"zero bytes", Damage::ZeroBytes},
+                       {"truncated", Damage::Truncated},
+                       {"random bytes", Damage::RandomBytes},
+                       {"cut short but large", Damage::CutShortButLarge}};
         for (const auto& d : damages) {
             // The KJV, passed over, is no longer listed; "1" names the
             // second of the other Bibles, "3" (once the KJV) none.
