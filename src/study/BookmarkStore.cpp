@@ -24,12 +24,14 @@ BookmarkStore::~BookmarkStore() { close(); }
 BookmarkStore::OpenStatus BookmarkStore::open(const QString& path)
 {
     close();
+    m_openError.clear();
     if (path.isEmpty()) return OpenStatus::Unreadable;
     try {
         m_workspace = std::make_unique<Workspace>(QString(), QStringLiteral("admin"), QString());
         m_db = m_workspace->OpenDatabase(path, false, false);
         if (!m_db->HasTableDef(kGroups) || !m_db->HasTableDef(kBookmarks)) {
             close();
+            m_openError = QStringLiteral("The file holds no bookmark tables.");
             return OpenStatus::Unreadable;
         }
         if (m_db->ReadOnly()) {
@@ -47,6 +49,7 @@ BookmarkStore::OpenStatus BookmarkStore::open(const QString& path)
         if (!rsBookmarks->Eof()) rsBookmarks->MoveFirst();
     } catch (const DbError& e) {
         close();
+        m_openError = e.message();
         if (isLockMessage(e.message())) return OpenStatus::Locked;
         return OpenStatus::Unreadable;
     }

@@ -49,6 +49,9 @@ public:
     // Makes sure the file can be written now (a write lock is taken and
     // given back at once).
     OpenStatus open(const QString& path);
+    // Why the last open failed, as the engine says it; empty when the file
+    // was opened or not found at all.
+    QString openError() const { return m_openError; }
     bool isOpen() const;
     QString path() const { return m_path; }
     // Closes the result sets, the database and the workspace; never raises.
@@ -106,4 +109,5 @@ private:
     QList<Group> m_groups;
     QList<Bookmark> m_bookmarks;
     QString m_readError;  // why the file could not be read or opened again last
+    QString m_openError;
 };

@@ -209,7 +209,9 @@ bool frmOrganize::OpenDatabase()
     case BookmarkStore::OpenStatus::Locked: MsgBox(kLockedAtOpen, vbExclamation); return false;
     case BookmarkStore::OpenStatus::Unreadable: break;
     }
-    MsgBox(kUnableToOpen, vbInformation);
+    // A file that is there but can't be read: why, after the standard words.
+    const QString why = m_store.openError();
+    MsgBox(why.isEmpty() ? kUnableToOpen : kUnableToOpen + QStringLiteral("\n\n") + why, vbInformation);
     AskVisitHomepage();
     return false;
 }

@@ -271,7 +271,10 @@ void tst_frmOrganize::failingFileGivesItsMessageAndNoWindow()
     const QStringList prompts = f.messages().prompts();
     if (homePage) {
         QVERIFY2(prompts.size() == 2, qPrintable(prompts.join(" | ")));
-        QCOMPARE(prompts[0], kUnableToOpen);
+        // A file that is there but can't be read: the reason follows.
+        if (kind == "missing") QCOMPARE(prompts[0], kUnableToOpen);
+        else QVERIFY2(prompts[0].startsWith(kUnableToOpen + "\n\n"), qPrintable(prompts[0]));
+        if (kind == "notables") QVERIFY(prompts[0].endsWith(QStringLiteral("The file holds no bookmark tables.")));
         QCOMPARE(f.messages().boxes()[0].icon(), int(vbInformation));
         QVERIFY(prompts[1].startsWith(QStringLiteral("Would you like to visit our homepage ")));
     } else {
