@@ -4,6 +4,8 @@
 #include "platform/services/BusyPointer.h"
 #include "platform/services/SkipFailure.h"
 
+#include <QFile>
+
 namespace {
 const QString kGroups = QStringLiteral("tblGroups");
 const QString kBookmarks = QStringLiteral("tblBookmarks");
@@ -279,4 +281,13 @@ BookmarkStore::Problem BookmarkStore::problemOf(const DbError& error)
         return Problem::ReadOnly;
     if (isLockMessage(message)) return Problem::Locked;
     return Problem::Other;
+}
+
+BookmarkStore::Problem BookmarkStore::problemWith(const DbError& error) const
+{
+    const Problem problem = problemOf(error);
+    if (problem != Problem::Other || m_path.isEmpty()) return problem;
+    QFile file(m_path);
+    if (file.exists() && !file.open(QIODevice::ReadWrite)) return Problem::ReadOnly;
+    return problem;
 }

@@ -86,6 +86,10 @@ public:
     std::optional<Bookmark> findBookmark(qint64 bookmarkId) const;
 
     static Problem problemOf(const DbError& error);
+    // The same for a change to this store's file, which also counts as
+    // read-only when the file can't be opened for writing now (a file made
+    // write-protected while open fails with a plain I/O error).
+    Problem problemWith(const DbError& error) const;
 
 private:
     static bool find(Recordset& rs, const QString& keyField, qint64 key);

@@ -563,9 +563,11 @@ void frmOrganize::cmdDelete_Click()
 
 void frmOrganize::saveFailed(const DbError& error)
 {
-    switch (BookmarkStore::problemOf(error)) {
+    switch (m_store.problemWith(error)) {
     case BookmarkStore::Problem::ReadOnly:
-        MsgBox(QStringLiteral("utils.mdb is read-only, so this change was not saved."), vbExclamation);
+        MsgBox(QStringLiteral("utils.mdb is read-only, so this change was not saved. Please make the file writable "
+                              "and try again."),
+               vbExclamation);
         break;
     case BookmarkStore::Problem::Locked:
         MsgBox(QStringLiteral("utils.mdb is in use by another program (perhaps a second copy of this program), "

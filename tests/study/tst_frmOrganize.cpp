@@ -520,7 +520,13 @@ void tst_frmOrganize::aRefusedDropLeavesTheTreeAsStored()
     const QString faithKey = QString::number(faith) + "R";
     QCOMPARE(dragListItem(w, 0, nodePoint(w, faithKey)).action, Qt::CopyAction);
     QCOMPARE(f.messages().prompts().size(), 1);
-    QVERIFY2(f.messages().prompts()[0].contains(QStringLiteral("utils.mdb")), qPrintable(f.messages().prompts()[0]));
+    // The file and the plain reason, in the window's own words.
+    const QString refused = f.messages().prompts()[0];
+    QVERIFY2(refused.startsWith(refusal == "readonly" ? QStringLiteral("utils.mdb is read-only, so this change was not saved.")
+                                                      : QStringLiteral("utils.mdb is in use by another program")),
+             qPrintable(refused));
+    for (const char* engineWords : {"select", "insert", "tblBookmarks", "database ("})
+        QVERIFY2(!refused.contains(QLatin1String(engineWords), Qt::CaseInsensitive), qPrintable(refused));
     QCOMPARE(groupTree(w), stored);
     // A second try while the file still refuses: the same message, the same tree.
     f.messages().clear();
