@@ -195,7 +195,7 @@ QString BibleFileProblem(const QString& path)
     try {
         Workspace workspace(QString(), QStringLiteral("admin"), QString());
         std::shared_ptr<Database> db = workspace.OpenDatabase(path, false, true);
-        std::shared_ptr<Recordset> verses = db->OpenRecordset(QStringLiteral("tblmain"), dbOpenSnapshot);
+        std::shared_ptr<Recordset> verses = db->OpenRecordset(QStringLiteral("tblmain"), dbOpenForwardOnly);
         if (verses->Eof()) {
             verses->Close();
             db->Close();

@@ -33,6 +33,7 @@ void letPendingEventsRun() { QCoreApplication::processEvents(); }
 // `whole` twips; a window not laid out yet (0) bounds nothing.
 constexpr double kSmallestPane = 300;
 bool usablePaneSize(double size, double whole) { return size >= kSmallestPane && (whole <= 0 || size <= whole); }
+
 // The start-up Bible: the files tried in turn until one opens as a Bible,
 // and the first that could not be opened, with the reason.
 struct StartupBible {
