@@ -38,6 +38,31 @@ QString fileIn(const QString& folder, const QString& name)
     return QString();
 }
 
+QString g_standardBibleProblem;
+
+quint32 bigEndian(const QByteArray& bytes, int at, int size)
+{
+    quint32 value = 0;
+    for (int i = 0; i < size; ++i) value = (value << 8) | quint8(bytes[at + i]);
+    return value;
+}
+
+// A database file shorter than its header says it is was cut off (copied or
+// saved only in part): its later pages, with most of the verses, are gone.
+bool isCutShort(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray header = f.read(100);
+    if (header.size() < 100 || !header.startsWith("SQLite format 3")) return false;
+    qint64 pageSize = bigEndian(header, 16, 2);
+    if (pageSize == 1) pageSize = 65536;
+    const quint32 pages = bigEndian(header, 28, 4);
+    // The page count in the header holds only while these two agree.
+    if (pages == 0 || bigEndian(header, 24, 4) != bigEndian(header, 92, 4)) return false;
+    return f.size() < pageSize * qint64(pages);
+}
+
 }  // namespace
 
 QStringList dataFolders()
@@ -101,6 +126,7 @@ bool FindInstalledBibles()
         return false;
     }
 
+    g_standardBibleProblem.clear();
     for (int i = 0; i < kBibleSlots; ++i) {
         gBibleFileNames[i].clear();
         gBibleTranslations[i].clear();
@@ -114,10 +140,14 @@ bool FindInstalledBibles()
     const QStringList files = FileSystem::listFiles(folder, QStringLiteral("*.mdb"));
     Workspace workspace(QString(), QStringLiteral("admin"), QString());
     int slot = 0;
+    bool kjvListed = false;
+    const QString kjvName = QFileInfo(kjv).fileName();
     for (const QString& file : files) {
         if (slot >= kBibleSlots) break;
         const QString path = folder + file;
         if (!isBibleSizedFile(FileSystem::fileSize(path))) continue;
+        const bool isKjv = file.compare(kjvName, Qt::CaseInsensitive) == 0;
+        if (isCutShort(path)) continue;  // most of its verses are gone
         std::shared_ptr<Database> db;
         std::shared_ptr<Recordset> info;
         try {
@@ -131,6 +161,7 @@ bool FindInstalledBibles()
                 gBibleTranslations[slot] = translation;
                 gBibleURLs[slot] = url;
                 ++slot;
+                kjvListed = kjvListed || isKjv;
             }
         } catch (const std::exception&) {
             // not a Bible file: passed over
@@ -142,7 +173,41 @@ bool FindInstalledBibles()
         workspace.Close();
     } catch (const std::exception&) {
     }
+    if (!kjvListed) {
+        g_standardBibleProblem = BibleFileProblem(kjv);
+        if (g_standardBibleProblem.isEmpty() && !isBibleSizedFile(FileSystem::fileSize(kjv)))
+            g_standardBibleProblem = QStringLiteral("The file is too small to hold a whole Bible.");
+        if (g_standardBibleProblem.isEmpty())
+            g_standardBibleProblem = QStringLiteral("The file does not say which translation it holds.");
+    }
     return true;
+}
+
+QString StandardBibleProblem() { return g_standardBibleProblem; }
+
+QString NoBibleOpenText()
+{
+    return QStringLiteral("No Bible is open. Please choose a Bible first (File, Open New Bible...).");
+}
+
+QString BibleFileProblem(const QString& path)
+{
+    try {
+        Workspace workspace(QString(), QStringLiteral("admin"), QString());
+        std::shared_ptr<Database> db = workspace.OpenDatabase(path, false, true);
+        std::shared_ptr<Recordset> verses = db->OpenRecordset(QStringLiteral("tblmain"), dbOpenForwardOnly);
+        if (verses->Eof()) {
+            verses->Close();
+            db->Close();
+            return QStringLiteral("The file holds no verses.");
+        }
+        verses->Close();
+        db->Close();
+    } catch (const DbError& e) {
+        return e.message();
+    }
+    if (isCutShort(path)) return QStringLiteral("The file is cut short: part of it is missing.");
+    return QString();
 }
 
 int InstalledBibleIndex(const QString& path)

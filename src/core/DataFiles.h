@@ -27,6 +27,15 @@ bool isBibleSizedFile(qint64 size);
 // "kjv.mdb" it shows the message and the home-page offer and returns false:
 // the program must then end at once.
 bool FindInstalledBibles();
+// What a window that works on the main window's Bible says while none is open.
+QString NoBibleOpenText();
+// Why the standard Bible "kjv.mdb" that FindInstalledBibles found is not in
+// the installed-Bible list (a plain reason: it can't be read, it is too
+// small...), or empty text when it is listed.
+QString StandardBibleProblem();
+// Why the file at path can't be used as a Bible: the reason its opening or
+// reading fails, or that it is cut short; empty text when it can be used.
+QString BibleFileProblem(const QString& path);
 // The number of the installed Bible whose file `path` names (its file name,
 // without regard to case), or -1.
 int InstalledBibleIndex(const QString& path);

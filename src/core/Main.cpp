@@ -6,11 +6,14 @@
 #include "core/StartupWindows.h"
 #include "core/NumericValue.h"
 #include "core/objDatabase.h"
+#include "platform/database/DbError.h"
+#include "platform/services/MessageService.h"
 #include "platform/services/SettingsStore.h"
 #include "platform/services/SkipFailure.h"
 #include "platform/services/Twips.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -30,6 +33,66 @@ void letPendingEventsRun() { QCoreApplication::processEvents(); }
 // `whole` twips; a window not laid out yet (0) bounds nothing.
 constexpr double kSmallestPane = 300;
 bool usablePaneSize(double size, double whole) { return size >= kSmallestPane && (whole <= 0 || size <= whole); }
+
+// The start-up Bible: the files tried in turn until one opens as a Bible,
+// and the first that could not be opened, with the reason.
+struct StartupBible {
+    bool opened = false;
+    QStringList triedFiles;
+    QString failedFile;
+    QString failedReason;
+
+    bool tried(const QString& fileName) const { return triedFiles.contains(fileName, Qt::CaseInsensitive); }
+
+    void open(const QString& fileName)
+    {
+        const QString path = FindDataFile(fileName);
+        // A file found nowhere: the open step takes its default, "kjv.mdb".
+        const QString file = path.isEmpty() ? QStringLiteral("kjv.mdb") : QFileInfo(path).fileName();
+        triedFiles << fileName << file;
+        QString reason;
+        try {
+            gDatabase->OpenDatabase(path, QString());
+            if (gDatabase->Path().isEmpty()) reason = QStringLiteral("The file was not found.");
+            else reason = BibleFileProblem(gDatabase->Path());
+        } catch (const DbError& e) {
+            reason = e.message();
+        }
+        if (reason.isEmpty()) {
+            opened = true;
+            return;
+        }
+        gDatabase->close();  // nothing is shown from a Bible that can't be read
+        if (failedFile.isEmpty()) {
+            failedFile = file;
+            failedReason = reason;
+        }
+    }
+
+    void report(StartupWindows& windows) const
+    {
+        if (failedFile.isEmpty()) return;
+        const QString cannot = QStringLiteral("The Bible \"%1\" could not be opened.\n\n%2\n\n")
+                                   .arg(failedFile, failedReason.trimmed());
+        if (opened) {
+            const int shown = InstalledBibleIndex(gDatabase->Path());
+            const QString name = shown >= 0 && !gBibleTranslations[shown].trimmed().isEmpty()
+                                     ? gBibleTranslations[shown].trimmed()
+                                     : QFileInfo(gDatabase->Path()).fileName();
+            MsgBox(cannot + QStringLiteral("\"%1\" (%2) is shown instead.")
+                                .arg(name, QFileInfo(gDatabase->Path()).fileName()),
+                   vbExclamation);
+            return;
+        }
+        const int answer =
+            MsgBox(cannot + QStringLiteral("No other Bible could be opened either, so no Bible is open.\n\n"
+                                           "Choose Yes to choose a Bible, No to add a Bible, or Cancel to go on "
+                                           "without one."),
+                   vbYesNoCancel + vbExclamation);
+        if (answer == vbYes) windows.showBibleChooser();
+        else if (answer == vbNo) windows.showAddOns();
+    }
+};
 }  // namespace
 
 bool MainEndedProgram() { return g_ended; }
@@ -83,22 +146,29 @@ void Main()
     });
 
     // 8-10: the start-up Bible. An index that names no listed Bible (a
-    // damaged setting, a Bible removed since) opens "kjv.mdb"; the caption
-    // names the Bible that was opened.
+    // damaged setting, a Bible removed since) opens "kjv.mdb". A Bible that
+    // can't be read gives way to the first listed Bible that can, and the
+    // user is told which could not be opened and which is shown.
     const int bible = wholeNumber(setting("Startupdatabase", "database", QStringLiteral("0")));
     const bool listed = bible >= 0 && bible < kBibleSlots && !gBibleFileNames[bible].isEmpty();
+    StartupBible start;
     skipFailure([&] {
         if (!gDatabase) return;
-        QString fileName = listed ? gBibleFileNames[bible] : QStringLiteral("kjv.mdb");
-        gDatabase->OpenDatabase(FindDataFile(fileName), QString());
+        start.open(listed ? gBibleFileNames[bible] : QStringLiteral("kjv.mdb"));
+        for (int i = 0; i < kBibleSlots && !start.opened; ++i)
+            if (!gBibleFileNames[i].isEmpty() && !start.tried(gBibleFileNames[i])) start.open(gBibleFileNames[i]);
+        // The standard Bible passed over as unreadable while another is shown.
+        const QString problem = StandardBibleProblem();
+        if (start.opened && start.failedFile.isEmpty() && !problem.isEmpty()
+            && QFileInfo(gDatabase->Path()).fileName().compare(QLatin1String("kjv.mdb"), Qt::CaseInsensitive) != 0) {
+            start.failedFile = QStringLiteral("kjv.mdb");
+            start.failedReason = problem;
+        }
     });
     int openBible = -1;
     skipFailure([&] {
-        if (gDatabase) openBible = InstalledBibleIndex(gDatabase->mvarPath);
-        if (openBible >= 0)
-            windows->setMainCaption(BibleCaption(gDatabase->mvarPath));
-        else if (listed)
-            windows->setMainCaption(QStringLiteral("Scrivela ") + gBibleTranslations[bible]);
+        if (gDatabase && start.opened) openBible = InstalledBibleIndex(gDatabase->mvarPath);
+        if (openBible >= 0) windows->setMainCaption(BibleCaption(gDatabase->mvarPath));
     });
 
     // 11: the start-up book and chapter; below 1 they become 1.
@@ -127,7 +197,7 @@ void Main()
             if (name.isEmpty()) break;
             windows->addBibleToList(i, name);
         }
-        windows->selectBibleInList(openBible >= 0 ? openBible : bible);
+        windows->selectBibleInList(openBible);
     });
 
     // 17: the notes layout.
@@ -159,4 +229,7 @@ void Main()
         const double width = setting("options", "splitterwidth", QStringLiteral("2000"));
         windows->setTreePaneWidth(usablePaneSize(width, windows->splitterWidth()) ? width : 2000.0);
     });
+
+    // The start-up Bible that could not be opened, named once the window is up.
+    skipFailure([&] { start.report(*windows); });
 }

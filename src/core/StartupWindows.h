@@ -41,6 +41,11 @@ public:
     // regard to case).
     virtual void checkTool(const QString& key) = 0;
 
+    // What the user is offered when no Bible could be opened: the Bible
+    // chooser, and the window that adds Bibles and tools.
+    virtual void showBibleChooser() {}
+    virtual void showAddOns() {}
+
     // The windows Main works with; null until installed.
     static StartupWindows* installed();
     static void install(StartupWindows* windows);

@@ -59,6 +59,12 @@ objDatabase::~objDatabase()
     releaseAll();
 }
 
+void objDatabase::close()
+{
+    releaseAll();
+    mvarPath.clear();
+}
+
 void objDatabase::releaseAll()
 {
     if (m_workspace) skipFailure([&] { m_workspace->Close(); });

@@ -58,6 +58,10 @@ public:
     // DbError; an earlier connection of the instance then stays usable.
     void OpenDatabase(const QString& FileName, const QString& SQL = QString());
 
+    // Lets go of the open Bible file: afterwards Path() is empty and nothing
+    // is open, as before the first OpenDatabase. Never raises.
+    void close();
+
     // Reopen the side sets so notes and highlights written elsewhere are seen.
     // Never raise.
     void RefreshColorRS();

@@ -49,15 +49,22 @@ bool BibleChooser::openBible(int index)
     // The path is passed on as found: empty when the file is gone, and the
     // open step then takes the default Bible.
     const QString path = FindDataFile(gBibleFileNames[index]);
+    const bool wasOpen = !gDatabase->Path().isEmpty();
     bool opened = true;
     try {
         gDatabase->OpenDatabase(path, QString());
     } catch (const DbError& e) {
         // Not a Bible file: the earlier connection stays open, the choice
-        // is not remembered, and the user is told.
+        // is not remembered, and the user is told. An empty slot stands for
+        // the default Bible, which was tried instead.
         opened = false;
-        MsgBox(QStringLiteral("The Bible \"%1\" could not be opened, so the Bible shown stays open.\n\n%2")
-                   .arg(gBibleTranslations[index].trimmed().isEmpty() ? gBibleFileNames[index] : gBibleTranslations[index].trimmed(),
+        QString name = gBibleTranslations[index].trimmed();
+        if (name.isEmpty()) name = gBibleFileNames[index];
+        if (name.isEmpty()) name = QStringLiteral("kjv.mdb");
+        MsgBox(QStringLiteral("The Bible \"%1\" could not be opened, so %2\n\n%3")
+                   .arg(name,
+                        wasOpen ? QStringLiteral("the Bible shown stays open.")
+                                : QStringLiteral("no Bible is open."),
                         e.message()),
                vbExclamation);
     }

@@ -144,3 +144,14 @@ void ReaderStartup::checkTool(const QString& key)
     if (!m_main) return;
     if (Tool* tool = m_main->toolbar->Tools(key)) tool->setChecked(true);
 }
+
+// Both as the user's own choice of the tool would open them.
+void ReaderStartup::showBibleChooser()
+{
+    if (m_main) m_main->RunToolCommand(QStringLiteral("ID_OpenNewBible"));
+}
+
+void ReaderStartup::showAddOns()
+{
+    if (m_main) m_main->RunToolCommand(QStringLiteral("ID_AddNewBible"));
+}

@@ -32,6 +32,8 @@ public:
     void setVersePaneHeight(double twips) override;
     void setTreePaneWidth(double twips) override;
     void checkTool(const QString& key) override;
+    void showBibleChooser() override;
+    void showAddOns() override;
 
     frmMain* mainWindow() const { return m_main.get(); }
     frmSplash* splash() const { return m_splash.get(); }

@@ -1,5 +1,9 @@
 #include "reader/WindowRegistry.h"
 
+#include "platform/database/DbError.h"
+#include "platform/services/MessageService.h"
+#include "platform/controls/ToolTable.h"
+#include "reader/MainToolSet.h"
 #include "reader/ModalRunner.h"
 
 #include <QApplication>
@@ -18,6 +22,27 @@ std::map<QString, Entry>& entries()
 {
     static std::map<QString, Entry> map;
     return map;
+}
+
+// The one message of a window that could not be opened: the tool the user
+// chose and the reason, which names the file that failed.
+void reportOpenFailure(const QString& toolId, const QString& reason)
+{
+    const ToolTable::Tool* tool = MainToolSet::table().tool(toolId);
+    const QString name = tool ? ToolTable::stripAccessKey(tool->caption) : toolId;
+    MsgBox(QStringLiteral("\"%1\" can't be opened.\n\n%2").arg(name, reason.trimmed()), vbExclamation);
+}
+
+// A window whose opening failed after it was made goes.
+void forgetFailedWindow(const QString& toolId)
+{
+    auto it = entries().find(toolId);
+    if (it == entries().end()) return;
+    if (QWidget* w = it->second.window.data()) {
+        w->hide();
+        w->deleteLater();
+    }
+    it->second.window = nullptr;
 }
 
 void bringToFront(QWidget* w)
@@ -89,8 +114,12 @@ bool WindowRegistry::open(const QString& toolId, Show how, QWidget* mainWindow)
         } else {
             bringToFront(w);
         }
-    } catch (...) {
-        // A window that can't be opened says so (or not) through its own steps.
+    } catch (const DbError& e) {
+        forgetFailedWindow(toolId);
+        reportOpenFailure(toolId, e.message());
+    } catch (const std::exception& e) {
+        forgetFailedWindow(toolId);
+        reportOpenFailure(toolId, QString::fromLocal8Bit(e.what()));
     }
     return true;
 }

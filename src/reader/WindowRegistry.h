@@ -35,7 +35,10 @@ public:
     static QStringList ids();
 
     // Opens the tool's window as asked, or runs its action; false when
-    // nothing is registered for it. Errors while opening are ignored.
+    // nothing is registered for it. A window that fails while opening (a
+    // file it needs can't be read) gets one message naming the tool and the
+    // reason; nothing is left open. A window that gives up by itself has
+    // said why and gets none.
     static bool open(const QString& toolId, Show how, QWidget* mainWindow);
     // The tool's window while it is open, or null.
     static QWidget* openWindow(const QString& toolId);

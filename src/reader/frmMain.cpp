@@ -52,24 +52,29 @@ QString booleanText(bool value) { return value ? QStringLiteral("True") : QStrin
 
 void information(const char* text) { MsgBox(QString::fromLatin1(text), vbInformation); }
 
-// The tools that open a window: how, and whether the focus trick follows.
+bool bibleIsOpen() { return gDatabase && gDatabase->rstRecordset && !gDatabase->Path().isEmpty(); }
+
+// The tools that open a window: how, whether the focus trick follows, and
+// whether the window works on the main window's Bible.
 struct WindowTool {
     Show how;
     bool thenSetFocusBack;
+    bool needsBible = false;
 };
 const QHash<QString, WindowTool>& windowTools()
 {
     static const QHash<QString, WindowTool> tools = {
-        {QStringLiteral("ID_Query"), {Show::Modeless, true}},
-        {QStringLiteral("ID_SearchNotes"), {Show::Modal, true}},
-        {QStringLiteral("ID_Add/EditNotes"), {Show::Modeless, true}},
-        {QStringLiteral("ID_Bookmark/TopicOrganizer"), {Show::Modeless, true}},
+        {QStringLiteral("ID_SearchVerses"), {Show::Modal, true, true}},
+        {QStringLiteral("ID_Query"), {Show::Modeless, true, true}},
+        {QStringLiteral("ID_SearchNotes"), {Show::Modal, true, true}},
+        {QStringLiteral("ID_Add/EditNotes"), {Show::Modeless, true, true}},
+        {QStringLiteral("ID_Bookmark/TopicOrganizer"), {Show::Modeless, true, true}},
         {QStringLiteral("ID_Strong'sReference"), {Show::Modeless, true}},
         {QStringLiteral("ID_Easton'sDictionary"), {Show::Modeless, true}},
         {QStringLiteral("ID_Dictionary"), {Show::Modeless, true}},
         {QStringLiteral("ID_MathewHenry'sCommentary"), {Show::Modeless, true}},
         {QStringLiteral("ID_GreekNewTestament"), {Show::Modeless, true}},
-        {QStringLiteral("ID_Compare2Bibles"), {Show::LoadFirst, true}},
+        {QStringLiteral("ID_Compare2Bibles"), {Show::LoadFirst, true, true}},
         {QStringLiteral("ID_TheApocrypha"), {Show::Modeless, true}},
         {QStringLiteral("ID_Morneven"), {Show::Modeless, true}},
         {QStringLiteral("ID_Time"), {Show::Modeless, true}},
@@ -547,7 +552,11 @@ void frmMain::RunToolCommand(Tool* tool)
 
 void frmMain::openWindow(const QString& id, int how, bool thenSetFocusBack)
 {
-    WindowRegistry::open(id, static_cast<Show>(how), this);
+    const auto tool = windowTools().constFind(id);
+    if (tool != windowTools().constEnd() && tool->needsBible && WindowRegistry::has(id) && !bibleIsOpen())
+        MsgBox(NoBibleOpenText(), vbExclamation);
+    else
+        WindowRegistry::open(id, static_cast<Show>(how), this);
     if (thenSetFocusBack) SetFocusBack();
 }
 

@@ -173,8 +173,14 @@ void frmStories::Form_Load()
         m_store = std::make_unique<objStories>();
         skipFailure([&] { m_store->PopulateTree(tree); });
     } catch (const DbError& e) {
+        // The message names the file that failed (stories.mdb or a Bible
+        // beside it); the window then closes and opens nothing else.
         m_store.reset();
-        MsgBox(QStringLiteral("The stories file could not be opened.\r\n") + e.message(), vbCritical);
+        MsgBox(QStringLiteral("The story browser can't be opened.\r\n") + e.message(), vbCritical);
+        Form_Unload();
+        m_closedWhileLoading = true;
+        m_loading = false;
+        return;
     }
     skipFailure([&] {
         for (qint16 i = 0; m_store; ++i) {

@@ -4,6 +4,8 @@
 #include "platform/services/BusyPointer.h"
 #include "platform/services/SkipFailure.h"
 
+#include <QFile>
+
 namespace {
 const QString kGroups = QStringLiteral("tblGroups");
 const QString kBookmarks = QStringLiteral("tblBookmarks");
@@ -24,12 +26,14 @@ BookmarkStore::~BookmarkStore() { close(); }
 BookmarkStore::OpenStatus BookmarkStore::open(const QString& path)
 {
     close();
+    m_openError.clear();
     if (path.isEmpty()) return OpenStatus::Unreadable;
     try {
         m_workspace = std::make_unique<Workspace>(QString(), QStringLiteral("admin"), QString());
         m_db = m_workspace->OpenDatabase(path, false, false);
         if (!m_db->HasTableDef(kGroups) || !m_db->HasTableDef(kBookmarks)) {
             close();
+            m_openError = QStringLiteral("The file holds no bookmark tables.");
             return OpenStatus::Unreadable;
         }
         if (m_db->ReadOnly()) {
@@ -41,8 +45,13 @@ BookmarkStore::OpenStatus BookmarkStore::open(const QString& path)
         m_db->Execute(QStringLiteral("rollback"));
         rsGroups = m_db->OpenRecordset(kGroups, dbOpenDynaset);
         rsBookmarks = m_db->OpenRecordset(kBookmarks, dbOpenDynaset);
+        m_groups = readGroups(*rsGroups);
+        m_bookmarks = readBookmarks(*rsBookmarks);
+        if (!rsGroups->Eof()) rsGroups->MoveFirst();
+        if (!rsBookmarks->Eof()) rsBookmarks->MoveFirst();
     } catch (const DbError& e) {
         close();
+        m_openError = e.message();
         if (e.kind() == DbError::Kind::Busy || isLockMessage(e.message())) return OpenStatus::Locked;
         return OpenStatus::Unreadable;
     }
@@ -63,64 +72,115 @@ void BookmarkStore::close()
     if (m_workspace) skipFailure([this] { m_workspace->Close(); });
     m_workspace.reset();
     m_path.clear();
+    m_groups.clear();
+    m_bookmarks.clear();
+    m_readError.clear();
 }
 
-void BookmarkStore::reopen(std::shared_ptr<Recordset>& rs, Database& db, const QString& table)
+bool BookmarkStore::readTables()
 {
-    if (rs) skipFailure([&rs] { rs->Close(); });
-    rs.reset();
-    skipFailure([&] { rs = db.OpenRecordset(table, dbOpenDynaset); });
+    if (!m_db) return false;
+    std::shared_ptr<Recordset> groups, bookmarks;
+    try {
+        groups = m_db->OpenRecordset(kGroups, dbOpenDynaset);
+        bookmarks = m_db->OpenRecordset(kBookmarks, dbOpenDynaset);
+        QList<Group> groupRows = readGroups(*groups);
+        QList<Bookmark> bookmarkRows = readBookmarks(*bookmarks);
+        for (auto* rs : {&rsBookmarks, &rsGroups})
+            if (*rs) skipFailure([rs] { (*rs)->Close(); });
+        rsGroups = std::move(groups);
+        rsBookmarks = std::move(bookmarks);
+        m_groups = std::move(groupRows);
+        m_bookmarks = std::move(bookmarkRows);
+        m_readError.clear();
+        skipFailure([this] {
+            if (!rsGroups->Eof()) rsGroups->MoveFirst();
+            if (!rsBookmarks->Eof()) rsBookmarks->MoveFirst();
+        });
+        return true;
+    } catch (const DbError& e) {
+        m_readError = e.message();
+        for (auto* rs : {&groups, &bookmarks})
+            if (*rs) skipFailure([rs] { (*rs)->Close(); });
+        return false;
+    }
+}
+
+bool BookmarkStore::reconnect()
+{
+    if (m_path.isEmpty()) return false;
+    for (auto* rs : {&rsBookmarks, &rsGroups}) {
+        if (*rs) skipFailure([rs] { (*rs)->Close(); });
+        rs->reset();
+    }
+    if (m_db) skipFailure([this] { m_db->Close(); });
+    m_db.reset();
+    try {
+        if (!m_workspace) m_workspace = std::make_unique<Workspace>(QString(), QStringLiteral("admin"), QString());
+        m_db = m_workspace->OpenDatabase(m_path, false, false);
+    } catch (const DbError& e) {
+        m_readError = e.message();
+        m_db.reset();
+        return false;
+    }
+    return true;
 }
 
 void BookmarkStore::PopulateRS()
 {
-    if (!m_db) return;
+    if (!m_db && m_path.isEmpty()) return;
     Busy busy;
-    reopen(rsBookmarks, *m_db, kBookmarks);
-    reopen(rsGroups, *m_db, kGroups);
+    if (readTables()) return;
+    if (reconnect()) readTables();
 }
 
-QList<BookmarkStore::Group> BookmarkStore::groups() const
+QString BookmarkStore::notOpenReason() const
+{
+    // Why the file could not be read again, when that is known.
+    return m_readError.isEmpty() ? QStringLiteral("utils.mdb is not open") : m_readError;
+}
+
+void BookmarkStore::readyForChange()
+{
+    const bool usable = m_db && m_db->IsOpen() && !m_db->ReadOnly() && rsGroups && rsGroups->IsOpen() && rsBookmarks
+                        && rsBookmarks->IsOpen();
+    if (usable) return;
+    if (reconnect()) readTables();
+}
+
+QList<BookmarkStore::Group> BookmarkStore::readGroups(Recordset& rs)
 {
     QList<Group> out;
-    if (!rsGroups) return out;
-    try {
-        if (rsGroups->Bof() && rsGroups->Eof()) return out;
-        rsGroups->MoveFirst();
-        while (!rsGroups->Eof()) {
-            skipFailure([&] {
-                Group g;
-                g.id = qint64(numericValue(rsGroups->Field(QStringLiteral("GroupID"))));
-                g.description = rsGroups->Field(QStringLiteral("Description")).toString();
-                out.append(g);
-            });
-            rsGroups->MoveNext();
-        }
-    } catch (const DbError&) {
-        // The rows read so far are shown.
+    if (rs.Bof() && rs.Eof()) return out;
+    rs.MoveFirst();
+    while (!rs.Eof()) {
+        skipFailure([&] {
+            Group g;
+            g.id = qint64(numericValue(rs.Field(QStringLiteral("GroupID"))));
+            g.description = rs.Field(QStringLiteral("Description")).toString();
+            out.append(g);
+        });
+        rs.MoveNext();
     }
     return out;
 }
 
-QList<BookmarkStore::Bookmark> BookmarkStore::bookmarks() const
+QList<BookmarkStore::Bookmark> BookmarkStore::readBookmarks(Recordset& rs)
 {
     QList<Bookmark> out;
-    if (!rsBookmarks) return out;
-    try {
-        if (rsBookmarks->Bof() && rsBookmarks->Eof()) return out;
-        rsBookmarks->MoveFirst();
-        while (!rsBookmarks->Eof()) {
-            skipFailure([&] { out.append(bookmarkRow(*rsBookmarks)); });
-            rsBookmarks->MoveNext();
-        }
-    } catch (const DbError&) {
+    if (rs.Bof() && rs.Eof()) return out;
+    rs.MoveFirst();
+    while (!rs.Eof()) {
+        skipFailure([&] { out.append(bookmarkRow(rs)); });
+        rs.MoveNext();
     }
     return out;
 }
 
 void BookmarkStore::addGroup(const QString& description)
 {
-    if (!rsGroups) throw DbError(QStringLiteral("The groups of utils.mdb are not open"));
+    readyForChange();
+    if (!rsGroups) throw DbError(notOpenReason());
     rsGroups->AddNew();
     rsGroups->SetField(QStringLiteral("Description"), description);
     rsGroups->Update();
@@ -128,7 +188,8 @@ void BookmarkStore::addGroup(const QString& description)
 
 void BookmarkStore::addBookmark(qint64 groupId, const QString& description, int book, int chapter, int verse)
 {
-    if (!rsBookmarks) throw DbError(QStringLiteral("The bookmarks of utils.mdb are not open"));
+    readyForChange();
+    if (!rsBookmarks) throw DbError(notOpenReason());
     // Whole numbers written as decimal text, read back as values.
     rsBookmarks->AddNew();
     rsBookmarks->SetField(QStringLiteral("GroupIDLink"), QString::number(groupId));
@@ -148,7 +209,9 @@ bool BookmarkStore::find(Recordset& rs, const QString& keyField, qint64 key)
 
 bool BookmarkStore::renameGroup(qint64 groupId, const QString& description)
 {
-    if (!rsGroups || !find(*rsGroups, QStringLiteral("groupid"), groupId)) return false;
+    readyForChange();
+    if (!rsGroups) throw DbError(notOpenReason());
+    if (!find(*rsGroups, QStringLiteral("groupid"), groupId)) return false;
     rsGroups->Edit();
     rsGroups->SetField(QStringLiteral("Description"), description);
     rsGroups->Update();
@@ -157,7 +220,9 @@ bool BookmarkStore::renameGroup(qint64 groupId, const QString& description)
 
 bool BookmarkStore::renameBookmark(qint64 bookmarkId, const QString& description)
 {
-    if (!rsBookmarks || !find(*rsBookmarks, QStringLiteral("bookmarkid"), bookmarkId)) return false;
+    readyForChange();
+    if (!rsBookmarks) throw DbError(notOpenReason());
+    if (!find(*rsBookmarks, QStringLiteral("bookmarkid"), bookmarkId)) return false;
     rsBookmarks->Edit();
     rsBookmarks->SetField(QStringLiteral("description"), description);
     rsBookmarks->Update();
@@ -166,14 +231,18 @@ bool BookmarkStore::renameBookmark(qint64 bookmarkId, const QString& description
 
 bool BookmarkStore::deleteBookmark(qint64 bookmarkId)
 {
-    if (!rsBookmarks || !find(*rsBookmarks, QStringLiteral("bookmarkid"), bookmarkId)) return false;
+    readyForChange();
+    if (!rsBookmarks) throw DbError(notOpenReason());
+    if (!find(*rsBookmarks, QStringLiteral("bookmarkid"), bookmarkId)) return false;
     rsBookmarks->Delete();
     return true;
 }
 
 bool BookmarkStore::deleteGroup(qint64 groupId)
 {
-    if (!m_db || !rsGroups || !find(*rsGroups, QStringLiteral("groupid"), groupId)) return false;
+    readyForChange();
+    if (!m_db || !rsGroups) throw DbError(notOpenReason());
+    if (!find(*rsGroups, QStringLiteral("groupid"), groupId)) return false;
     m_db->Execute(QStringLiteral("begin immediate"));
     try {
         rsGroups->Delete();
@@ -214,4 +283,13 @@ BookmarkStore::Problem BookmarkStore::problemOf(const DbError& error)
         return Problem::ReadOnly;
     if (isLockMessage(message)) return Problem::Locked;
     return Problem::Other;
+}
+
+BookmarkStore::Problem BookmarkStore::problemWith(const DbError& error) const
+{
+    const Problem problem = problemOf(error);
+    if (problem != Problem::Other || m_path.isEmpty()) return problem;
+    QFile file(m_path);
+    if (file.exists() && !file.open(QIODevice::ReadWrite)) return Problem::ReadOnly;
+    return problem;
 }

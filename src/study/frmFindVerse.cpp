@@ -145,7 +145,8 @@ void frmFindVerse::Form_Load()
     SearchChanged = true;
 
     m_workspace = std::make_unique<Workspace>(QString(), QStringLiteral("admin"), QString());
-    skipFailure([&] { m_db = m_workspace->OpenDatabase(gDatabase ? gDatabase->Path() : QString(), false, true); });
+    // A Bible that can't be read leaves the window unopened; the opener says why.
+    m_db = m_workspace->OpenDatabase(gDatabase ? gDatabase->Path() : QString(), false, true);
 
     // The control's list is sorted.
     QStringList names;

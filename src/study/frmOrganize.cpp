@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -185,13 +186,21 @@ void frmOrganize::Form_Load()
 
 bool frmOrganize::OpenDatabase()
 {
+    // The main window's Bible first: a Bible that can't be read is named
+    // (it is not utils.mdb that failed, and reinstalling is no help).
+    const QString bible = gDatabase ? gDatabase->Path() : QString();
+    if (bible.isEmpty()) {
+        MsgBox(NoBibleOpenText(), vbExclamation);
+        return false;
+    }
     try {
-        if (!gDatabase) throw DbError(QStringLiteral("No Bible is open"));
         OrganizerDatabase = std::make_unique<objDatabase>();
-        OrganizerDatabase->OpenDatabase(gDatabase->Path());
-    } catch (const DbError&) {
-        MsgBox(kUnableToOpen, vbInformation);
-        AskVisitHomepage();
+        OrganizerDatabase->OpenDatabase(bible);
+    } catch (const DbError& e) {
+        OrganizerDatabase.reset();
+        MsgBox(QStringLiteral("The organizer can't be opened: the Bible \"%1\" can't be read.\n\n%2")
+                   .arg(QFileInfo(bible).fileName(), e.message()),
+               vbExclamation);
         return false;
     }
     QString fileName = QStringLiteral("utils.mdb");
@@ -201,7 +210,9 @@ bool frmOrganize::OpenDatabase()
     case BookmarkStore::OpenStatus::Locked: MsgBox(kLockedAtOpen, vbExclamation); return false;
     case BookmarkStore::OpenStatus::Unreadable: break;
     }
-    MsgBox(kUnableToOpen, vbInformation);
+    // A file that is there but can't be read: why, after the standard words.
+    const QString why = m_store.openError();
+    MsgBox(why.isEmpty() ? kUnableToOpen : kUnableToOpen + QStringLiteral("\n\n") + why, vbInformation);
     AskVisitHomepage();
     return false;
 }
@@ -554,9 +565,11 @@ void frmOrganize::cmdDelete_Click()
 
 void frmOrganize::saveFailed(const DbError& error)
 {
-    switch (BookmarkStore::problemOf(error)) {
+    switch (m_store.problemWith(error)) {
     case BookmarkStore::Problem::ReadOnly:
-        MsgBox(QStringLiteral("utils.mdb is read-only, so this change was not saved."), vbExclamation);
+        MsgBox(QStringLiteral("utils.mdb is read-only, so this change was not saved. Please make the file writable "
+                              "and try again."),
+               vbExclamation);
         break;
     case BookmarkStore::Problem::Locked:
         MsgBox(QStringLiteral("utils.mdb is in use by another program (perhaps a second copy of this program), "

@@ -192,7 +192,8 @@ QString frmQuery::layoutPath() const { return AppPaths::userFile(QStringLiteral(
 void frmQuery::Form_Load()
 {
     m_queryDatabase = std::make_unique<objDatabase>();
-    skipFailure([&] { m_queryDatabase->OpenDatabase(gDatabase ? gDatabase->Path() : QString(), QString()); });
+    // A Bible that can't be read leaves the window unopened; the opener says why.
+    m_queryDatabase->OpenDatabase(gDatabase ? gDatabase->Path() : QString(), QString());
 
     QStringList names;
     for (int book = 1; book <= kBookCount; ++book) names << gBookNames[book];

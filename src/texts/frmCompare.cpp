@@ -166,12 +166,10 @@ void frmCompare::Form_Load()
     const QString mainPath = gDatabase ? gDatabase->Path() : QString();
     rsTopBible = std::make_unique<objCompare>();
     rsBottomBible = std::make_unique<objCompare>();
-    try {
-        rsTopBible->OpenDatabase(mainPath);
-        rsBottomBible->OpenDatabase(mainPath);
-    } catch (const DbError& e) {
-        showError(e);
-    }
+    // A main Bible that can't be read leaves the window unopened; the opener
+    // says why, once.
+    rsTopBible->OpenDatabase(mainPath);
+    rsBottomBible->OpenDatabase(mainPath);
 
     // The installed Bibles in both lists; the main window's Bible selected.
     // A file name that is the main Bible's own wins over one that merely

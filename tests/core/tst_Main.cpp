@@ -86,7 +86,44 @@ public:
         treePane = twips;
     }
     void checkTool(const QString& key) override { checked << key; }
+    void showBibleChooser() override { calls << QStringLiteral("chooser"); }
+    void showAddOns() override { calls << QStringLiteral("addOns"); }
 };
+
+// "kjv.mdb" as a copy or a disk can leave it.
+enum class Damage { ZeroBytes, Truncated, RandomBytes, CutShortButLarge };
+bool damage(const QString& path, Damage how)
+{
+    QFile f(path);
+    if (how == Damage::Truncated) {
+        // Cut to a quarter of its database pages (the file is grown
+        // sparsely beyond them).
+        if (!f.open(QIODevice::ReadOnly)) return false;
+        const QByteArray header = f.read(100);
+        f.close();
+        if (header.size() < 100) return false;
+        auto number = [&](int at, int size) {
+            qint64 v = 0;
+            for (int i = 0; i < size; ++i) v = (v << 8) | quint8(header[at + i]);
+            return v;
+        };
+        return f.resize(number(16, 2) * number(28, 4) / 4);
+    }
+    if (how == Damage::CutShortButLarge) {
+        // Still of a Bible's size, but its header counts more pages than
+        // the file holds: its end was lost.
+        if (!f.open(QIODevice::ReadWrite)) return false;
+        const qint64 pages = 8 * 1024 * 1024 / 512;
+        const char count[4] = {char(pages >> 24), char(pages >> 16), char(pages >> 8), char(pages)};
+        return f.seek(28) && f.write(count, 4) == 4;
+    }
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    if (how == Damage::ZeroBytes) return true;
+    QByteArray bytes(6 * 1024 * 1024, Qt::Uninitialized);
+    quint32 seed = 99;
+    for (char& c : bytes) c = char((seed = seed * 1103515245u + 12345u) >> 24);
+    return f.write(bytes) == bytes.size();
+}
 }  // namespace
 
 class tst_Main : public QObject {
@@ -315,6 +352,95 @@ private slots:
         QCOMPARE(windows.bibleList.size(), 31);
         QCOMPARE(windows.caption, QStringLiteral("Scrivela KJV - King James Version"));  // slot 31
         QCOMPARE(windows.selected, -1);  // not in the list
+    }
+
+    // A start-up Bible that can't be read is named, and the first listed
+    // Bible that can be read is shown instead, also named.
+    void unreadableStartupBibleIsNamed_data()
+    {
+        QTest::addColumn<int>("damage");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("path");
+        const struct {
+            const char* name;
+            Damage how;
+        } damages[] = {{"zero bytes", Damage::ZeroBytes},
+                       {"truncated", Damage::Truncated},
+                       {"random bytes", Damage::RandomBytes},
+                       {"cut short but large", Damage::CutShortButLarge}};
+        for (const auto& d : damages) {
+            // The KJV, passed over, is no longer listed; "1" names the
+            // second of the other Bibles, "3" (once the KJV) none.
+            QTest::addRow("%s, index listed", d.name) << int(d.how) << "1" << "Bible 2" << "b02.mdb";
+            QTest::addRow("%s, index not listed", d.name) << int(d.how) << "3" << "Bible 1" << "b01.mdb";
+        }
+    }
+    void unreadableStartupBibleIsNamed()
+    {
+        QFETCH(int, damage);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QFETCH(QString, path);
+        installBibles(4);
+        QVERIFY(::damage(biblesFolder() + QStringLiteral("/kjv.mdb"), Damage(damage)));
+        set("Startupdatabase", "database", stored);
+        Main();
+        QVERIFY(!MainEndedProgram());
+        QCOMPARE(QFileInfo(gDatabase->Path()).fileName(), path);
+        QCOMPARE(windows.caption, QStringLiteral("Scrivela ") + shown);
+        QCOMPARE(windows.bibleList, QStringList({"Bible 1", "Bible 2", "Bible 3"}));
+        QCOMPARE(windows.bibleList.value(windows.selected), shown);
+        QVERIFY(windows.verseRtf.contains(QStringLiteral("Book1 1:1 text")));
+        // One box, once the window is up: the file that failed, why, and
+        // the Bible shown instead.
+        const QStringList prompts = env->messages().prompts();
+        QCOMPARE(prompts.size(), 1);
+        QVERIFY2(prompts[0].startsWith(QStringLiteral("The Bible \"kjv.mdb\" could not be opened.\n\n")),
+                 qPrintable(prompts[0]));
+        QVERIFY2(prompts[0].endsWith(QStringLiteral("\"%1\" (%2) is shown instead.").arg(shown, path)),
+                 qPrintable(prompts[0]));
+        QCOMPARE(env->messages().boxes()[0].icon(), int(vbExclamation));
+        QVERIFY(!windows.calls.contains(QStringLiteral("chooser")));
+        QVERIFY(!windows.calls.contains(QStringLiteral("addOns")));
+    }
+
+    // With no Bible that can be read: one box naming the file, and the
+    // offer of the Bible chooser (Yes) and the add-ons window (No).
+    void noReadableBibleOffersTheChooserAndTheAddOns_data()
+    {
+        QTest::addColumn<int>("damage");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("zero bytes, chooser") << int(Damage::ZeroBytes) << int(vbYes) << "chooser";
+        QTest::newRow("truncated, add-ons") << int(Damage::Truncated) << int(vbNo) << "addOns";
+        QTest::newRow("random bytes, neither") << int(Damage::RandomBytes) << int(vbCancel) << "";
+    }
+    void noReadableBibleOffersTheChooserAndTheAddOns()
+    {
+        QFETCH(int, damage);
+        QFETCH(int, answer);
+        QFETCH(QString, opened);
+        installBibles(1);
+        QVERIFY(::damage(biblesFolder() + QStringLiteral("/kjv.mdb"), Damage(damage)));
+        env->messages().answer(answer);
+        Main();
+        QVERIFY(!MainEndedProgram());
+        QVERIFY(gDatabase->Path().isEmpty());
+        QCOMPARE(windows.caption, QStringLiteral("<design>"));
+        QCOMPARE(windows.selected, -1);
+        QVERIFY(!windows.verseRtf.contains(QStringLiteral("Book")));
+        const QStringList prompts = env->messages().prompts();
+        QCOMPARE(prompts.size(), 1);
+        QVERIFY2(prompts[0].startsWith(QStringLiteral("The Bible \"kjv.mdb\" could not be opened.\n\n")),
+                 qPrintable(prompts[0]));
+        QVERIFY(prompts[0].contains(QStringLiteral("no Bible is open")));
+        QCOMPARE(env->messages().boxes()[0].buttons(), int(vbYesNoCancel));
+        // Offered after the window is shown; the chosen one opens, nothing else.
+        QVERIFY(windows.calls.indexOf(QStringLiteral("show")) >= 0);
+        QCOMPARE(windows.calls.contains(QStringLiteral("chooser")), opened == QLatin1String("chooser"));
+        QCOMPARE(windows.calls.contains(QStringLiteral("addOns")), opened == QLatin1String("addOns"));
+        if (!opened.isEmpty()) QCOMPARE(windows.calls.last(), opened);
     }
 
     void withoutKjvTheProgramEnds()

@@ -876,9 +876,15 @@ private slots:
         WindowRegistry::addWindow(QStringLiteral("ID_TheApocrypha"), [](QWidget*) -> QWidget* { return nullptr; });
         registered << QStringLiteral("ID_Time");
         WindowRegistry::addWindow(QStringLiteral("ID_Time"), [](QWidget*) -> QWidget* { throw std::runtime_error("broken"); });
+        fx->env().messages().clear();
         m->RunToolCommand(QStringLiteral("ID_TheApocrypha"));
+        // A window that gave up has said why itself: nothing more.
+        QVERIFY(fx->env().messages().boxes().empty());
         m->RunToolCommand(QStringLiteral("ID_Time"));
+        // One that fails while opening: one box, the tool and the reason.
+        QCOMPARE(fx->env().messages().prompts(), QStringList{QStringLiteral("\"Time Line\" can't be opened.\n\nbroken")});
         QVERIFY(!WindowRegistry::openWindow(QStringLiteral("ID_TheApocrypha")));
+        QVERIFY(!WindowRegistry::openWindow(QStringLiteral("ID_Time")));
         QCOMPARE(position(), (Verse{1, 1, 1}));
         QVERIFY(m->isVisible());
     }

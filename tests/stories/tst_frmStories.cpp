@@ -278,35 +278,42 @@ private slots:
         QVERIFY(w->wb->refusedRequests().isEmpty());
     }
 
+    // Without the stories file, or without a Bible beside it, the window
+    // closes at once and shows the Bible chooser; a stories file that can't
+    // be read is named, and nothing else opens.
     void withoutTheStoriesFileTheChooserShows_data()
     {
         QTest::addColumn<QString>("what");
-        QTest::newRow("missing") << "missing";
-        QTest::newRow("damaged") << "damaged";
-        QTest::newRow("no Bible beside it") << "no Bible";
+        QTest::addColumn<bool>("chooser");
+        QTest::newRow("missing") << "missing" << true;
+        QTest::newRow("damaged") << "damaged" << false;
+        QTest::newRow("no Bible beside it") << "no Bible" << true;
     }
     void withoutTheStoriesFileTheChooserShows()
     {
         QFETCH(QString, what);
+        QFETCH(bool, chooser);
         const QString stories = m_bibles + "/stories.mdb";
         if (what == "missing") QVERIFY(QFile::remove(stories));
-        if (what == "damaged") {
-            QFile f(stories);
+        const QString damaged = what == "damaged" ? stories : QString();
+        if (!damaged.isEmpty()) {
+            QFile f(damaged);
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write(QByteArray(4096, 'x'));
         }
         if (what == "no Bible") QVERIFY(QFile::remove(m_bibles + "/aaa.mdb") && QFile::remove(m_bibles + "/bbb.mdb"));
         QVERIFY(!open());
-        QCOMPARE(choosers().size(), 1);
-        QCOMPARE(stored("BibleChoice"), QString("0"));  // the place of "<Add Bibles>"
+        QCOMPARE(choosers().size(), chooser ? 1 : 0);
         const QStringList prompts = m_env->messages().prompts();
         if (what == "missing") QCOMPARE(prompts, QStringList{objStories::missingMessage()});
-        if (what == "damaged") {
+        if (!damaged.isEmpty()) {
             QCOMPARE(prompts.size(), 1);
-            QVERIFY2(prompts.first().contains(QDir::toNativeSeparators(stories)), qPrintable(prompts.first()));
+            QVERIFY2(prompts.first().startsWith("The story browser can't be opened."), qPrintable(prompts.first()));
+            QVERIFY2(prompts.first().contains(QDir::toNativeSeparators(damaged)), qPrintable(prompts.first()));
             QCOMPARE(m_env->messages().boxes().front().style, vbCritical);
         }
         if (what == "no Bible") QVERIFY(prompts.isEmpty());
+        if (chooser) QCOMPARE(stored("BibleChoice"), QString("0"));  // the place of "<Add Bibles>"
     }
 
     // Choosing "<Add Bibles>" closes the window and shows the chooser; the

@@ -145,6 +145,8 @@ private slots:
     void twoDropsGiveTwoBookmarks();
     void dropOffAGroupOrFromElsewhereAddsNothing();
     void dropWhileAnotherProgramWritesSaysSo();
+    void aRefusedDropLeavesTheTreeAsStored_data();
+    void aRefusedDropLeavesTheTreeAsStored();
     void renamingByLabelEdit();
     void renamingKeepsTextsExactly_data();
     void renamingKeepsTextsExactly();
@@ -270,7 +272,10 @@ void tst_frmOrganize::failingFileGivesItsMessageAndNoWindow()
     const QStringList prompts = f.messages().prompts();
     if (homePage) {
         QVERIFY2(prompts.size() == 2, qPrintable(prompts.join(" | ")));
-        QCOMPARE(prompts[0], kUnableToOpen);
+        // A file that is there but can't be read: the reason follows.
+        if (kind == "missing") QCOMPARE(prompts[0], kUnableToOpen);
+        else QVERIFY2(prompts[0].startsWith(kUnableToOpen + "\n\n"), qPrintable(prompts[0]));
+        if (kind == "notables") QVERIFY(prompts[0].endsWith(QStringLiteral("The file holds no bookmark tables.")));
         QCOMPARE(f.messages().boxes()[0].icon(), int(vbInformation));
         QVERIFY(prompts[1].startsWith(QStringLiteral("Would you like to visit our homepage ")));
     } else {
@@ -475,6 +480,69 @@ void tst_frmOrganize::dropWhileAnotherProgramWritesSaysSo()
     // Once the other program is done, the drop works.
     QCOMPARE(dragListItem(w, 0, nodePoint(w, QString::number(faith) + "R")).action, Qt::CopyAction);
     QCOMPARE(f.number(QStringLiteral("select count(*) from tblBookmarks")), 1);
+}
+
+void tst_frmOrganize::aRefusedDropLeavesTheTreeAsStored_data()
+{
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("made read-only") << "readonly";
+    QTest::newRow("locked by another connection") << "locked";
+}
+
+// A drop the file refuses leaves the tree showing what the file holds, and
+// the next drop is tried again and saved once the file can be written.
+void tst_frmOrganize::aRefusedDropLeavesTheTreeAsStored()
+{
+    QFETCH(QString, refusal);
+    OrganizerFixture f(OrganizerFixture::Bible::Fixture);
+    QVERIFY(f.makeUtils());
+    const qint64 faith = f.addGroupRow(QStringLiteral("Faith"));
+    const qint64 hope = f.addGroupRow(QStringLiteral("Hope"));
+    f.addBookmarkRow(hope, QStringLiteral("Romans 8:24 saved by hope"), 45, 8, 24);
+    QVERIFY(f.start());
+    frmOrganize* w = f.open();
+    QVERIFY(w);
+    const QStringList stored = {"Faith: ", "Hope: Romans 8:24 saved by hope"};
+    QCOMPARE(groupTree(w), stored);
+    f.messages().clear();
+
+    std::unique_ptr<ReadOnlyFile> readOnly;
+    std::unique_ptr<DbQuery> locker;
+    if (refusal == "readonly") {
+        readOnly = std::make_unique<ReadOnlyFile>(f.utilsPath());
+        if (readOnly->writable()) QSKIP("this process can write any file (root without chattr)");
+    } else {
+        // Another connection in the middle of writing: nothing can be read
+        // or written meanwhile.
+        locker = std::make_unique<DbQuery>(f.utilsPath());
+        QVERIFY(locker->exec(QStringLiteral("begin exclusive")));
+        QVERIFY(locker->exec(QStringLiteral("insert into tblGroups (Description) values ('not committed')")));
+    }
+    const QString faithKey = QString::number(faith) + "R";
+    QCOMPARE(dragListItem(w, 0, nodePoint(w, faithKey)).action, Qt::CopyAction);
+    QCOMPARE(f.messages().prompts().size(), 1);
+    // The file and the plain reason, in the window's own words.
+    const QString refused = f.messages().prompts()[0];
+    QVERIFY2(refused.startsWith(refusal == "readonly" ? QStringLiteral("utils.mdb is read-only, so this change was not saved.")
+                                                      : QStringLiteral("utils.mdb is in use by another program")),
+             qPrintable(refused));
+    for (const char* engineWords : {"select", "insert", "tblBookmarks", "database ("})
+        QVERIFY2(!refused.contains(QLatin1String(engineWords), Qt::CaseInsensitive), qPrintable(refused));
+    QCOMPARE(groupTree(w), stored);
+    // A second try while the file still refuses: the same message, the same tree.
+    f.messages().clear();
+    QCOMPARE(dragListItem(w, 0, nodePoint(w, faithKey)).action, Qt::CopyAction);
+    QCOMPARE(f.messages().prompts().size(), 1);
+    QCOMPARE(groupTree(w), stored);
+
+    readOnly.reset();
+    if (locker) QVERIFY(locker->exec(QStringLiteral("rollback")));
+    locker.reset();
+    f.messages().clear();
+    QCOMPARE(dragListItem(w, 0, nodePoint(w, faithKey)).action, Qt::CopyAction);
+    QVERIFY2(f.messages().prompts().isEmpty(), qPrintable(f.messages().prompts().join(" | ")));
+    QCOMPARE(f.number(QStringLiteral("select count(*) from tblBookmarks where GroupIDLink = %1").arg(faith)), 1);
+    QCOMPARE(groupTree(w), QStringList({"Faith: Genesis 1:1 " + f.verseText(1, 1, 1), stored[1]}));
 }
 
 void tst_frmOrganize::renamingByLabelEdit()
