@@ -6,7 +6,6 @@
 #include "platform/services/SettingsStore.h"
 #include "platform/services/Shell.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>

@@ -11,7 +11,6 @@
 #include "platform/services/SettingsStore.h"
 #include "reader/frmMain.h"
 
-#include <QDir>
 
 
 namespace {

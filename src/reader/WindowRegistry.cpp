@@ -1,8 +1,8 @@
 #include "reader/WindowRegistry.h"
 
+#include "platform/controls/ToolTable.h"
 #include "platform/database/DbError.h"
 #include "platform/services/MessageService.h"
-#include "platform/controls/ToolTable.h"
 #include "reader/MainToolSet.h"
 #include "reader/ModalRunner.h"
 

@@ -4,6 +4,7 @@
 #include "core/BookTree.h"
 #include "core/DataFiles.h"
 #include "core/Globals.h"
+#include "core/PaneExport.h"
 #include "core/WebLinks.h"
 #include "core/objDatabase.h"
 #include "platform/controls/DefaultButton.h"
@@ -20,8 +21,6 @@
 #include "platform/services/SettingsStore.h"
 #include "platform/services/Twips.h"
 #include "platform/services/WindowActivation.h"
-#include "core/PaneExport.h"
-#include "reference/PaneCommands.h"
 #include "reference/ReadingToolBar.h"
 #include "reference/WindowPlacement.h"
 #include "reference/WorkSearch.h"
@@ -29,7 +28,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>

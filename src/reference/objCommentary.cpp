@@ -1,12 +1,11 @@
 #include "reference/objCommentary.h"
-#include "platform/services/QuotedText.h"
-
 
 #include "core/DataFiles.h"
 #include "core/Globals.h"
 #include "core/NumericValue.h"
 #include "platform/database/JetLike.h"
 #include "platform/services/MessageService.h"
+#include "platform/services/QuotedText.h"
 #include "reference/SearchPattern.h"
 #include "reference/TableFind.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/BibleVerses.h"
 #include "core/Globals.h"
-#include "core/PaneExport.h"
 #include "core/NumericValue.h"
+#include "core/PaneExport.h"
 #include "core/objDatabase.h"
 #include "platform/controls/CaptionFit.h"
 #include "platform/controls/ListView.h"

@@ -2,6 +2,7 @@
 
 #include "core/DataFiles.h"
 #include "core/Globals.h"
+#include "core/PaneExport.h"
 #include "core/WebLinks.h"
 #include "core/frmAddBibles.h"
 #include "platform/controls/ImageList.h"
@@ -17,12 +18,10 @@
 #include "platform/services/SettingsStore.h"
 #include "platform/services/Twips.h"
 #include "texts/ReadingPaneTools.h"
-#include "core/PaneExport.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>

@@ -3,6 +3,7 @@
 #include "core/BookTree.h"
 #include "core/DataFiles.h"
 #include "core/Globals.h"
+#include "core/PaneExport.h"
 #include "core/WebLinks.h"
 #include "core/frmAddBibles.h"
 #include "core/objDatabase.h"
@@ -20,12 +21,10 @@
 #include "platform/services/Twips.h"
 #include "platform/services/WindowActivation.h"
 #include "texts/ReadingPaneTools.h"
-#include "core/PaneExport.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>

@@ -49,6 +49,13 @@ QString labelText(const QLabel* label)
     return label->buddy() ? shownText(text) : text;
 }
 
+// Where a wrapping label draws its text: its contents less its margin.
+QRect textRoom(const QLabel* label)
+{
+    const int m = label->margin();
+    return label->contentsRect().adjusted(m, m, -m, -m);
+}
+
 int widestLine(const QFontMetrics& fm, const QString& text)
 {
     int widest = 0;
@@ -101,7 +108,7 @@ bool CaptionFit::fits(const QWidget* control)
     if (auto* wrapping = qobject_cast<const WrappingCheckBox*>(control))
         return wrapping->heightForWidth(wrapping->width()) <= wrapping->height();
     if (const QLabel* label = textLabel(control); label && label->wordWrap()) {
-        const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+        const QRect room = textRoom(label);
         const QRect needed = label->fontMetrics().boundingRect(room, Qt::TextWordWrap | int(label->alignment()), labelText(label));
         return needed.width() <= room.width() && needed.height() <= room.height();
     }
@@ -118,7 +125,7 @@ void CaptionFit::fit(QWidget* control)
         return;
     }
     if (const QLabel* label = textLabel(control); label && label->wordWrap()) {
-        const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+        const QRect room = textRoom(label);
         const int needed = label->fontMetrics().boundingRect(room, Qt::TextWordWrap, labelText(label)).height();
         r.setHeight(r.height() + needed - room.height());
         control->setGeometry(r);

@@ -36,10 +36,7 @@ bool isControlVerb(const QString& verb)
     return verbs.contains(verb);
 }
 
-}  // namespace
-
-namespace {
-// Raised before a connection exists: written to the log, then thrown.
+// An error of the file at `path`: written to the log, then thrown.
 [[noreturn]] void refuse(DbError::Kind kind, const QString& path, const QString& detail, const QString& reason = {})
 {
     const DbError error(kind, path, detail, reason);
@@ -145,10 +142,7 @@ void DbConnection::raise(DbError::Kind kind, const QString& problem, const QStri
                      ? QStringLiteral("the search text has a range in brackets that runs backwards")
                      : QStringLiteral("the search text has a \"[\" without \"]\"");
     }
-    const DbError error(kind, m_path, sql.isEmpty() ? problem : QStringLiteral("%1 in \"%2\"").arg(problem, sql),
-                        reason);
-    error.log();
-    throw error;
+    refuse(kind, m_path, sql.isEmpty() ? problem : QStringLiteral("%1 in \"%2\"").arg(problem, sql), reason);
 }
 
 void DbConnection::raise(const QString& problem, const QString& sql) const
